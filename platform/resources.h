@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "platform/handles.h"
+
+// Raw-data resources of the program, found by numeric id the way an executable's resource
+// section is searched. The bytes live in static storage compiled into the program.
+
+constexpr uint16_t RESOURCE_TYPE_RCDATA = 10;
+
+struct ResourceEntry {
+    uint16_t id;
+    uint16_t type;
+    const uint8_t* bytes;
+    uint32_t size;
+};
+
+struct ResourceModule {
+    std::span<const ResourceEntry> entries;
+};
+
+// The entry of that id and type, or null when the module has none (or no module is given).
+const ResourceEntry* FindResourceEntry(ModuleHandle module, uint16_t id, uint16_t type);
+
+// Size in bytes of a found resource.
+uint32_t SizeofResourceEntry(const ResourceEntry* resource);
+
+// The resource's bytes, valid for the life of the program; null for a missing resource.
+const uint8_t* LoadResourceEntry(const ResourceEntry* resource);

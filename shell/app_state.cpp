@@ -1,0 +1,7 @@
+#include "shell/app_state.h"
+
+AppState appState{};
+int ignoreActivate = 0;
+int fullScreen = 0;
+int allowSipInHebrewSearch = 1;
+WindowHandle taskBarWindow = nullptr;

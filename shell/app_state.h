@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/handles.h"
+
+struct ArticleView;
+
+constexpr int FACE_NAME_CAPACITY = 32;
+constexpr int32_t DEFAULT_FONT_ASCII_BASE = 1488;
+constexpr int SEARCH_STRING_CAPACITY = 34;
+constexpr int INDEX_ICON_COUNT = 3;
+
+// The display font: one record in the application state and a copy in every view that draws.
+struct FontSettings {
+    char16_t faceName[FACE_NAME_CAPACITY]; // empty: no font chosen yet
+    int32_t fontSize;                      // height for font creation; 0: none chosen
+    int32_t fontAsciiBase;                 // code point of the letter code's first letter
+};
+
+// Bits of the option word `flags`.
+constexpr uint32_t SCROLL_BAR_FLAGS = 0x000000C0;
+constexpr uint32_t REVERSE_FLAG = 0x00000800;
+constexpr int KEY_PAGING_SHIFT = 20;
+constexpr int TAP_PAGING_SHIFT = 24;
+constexpr uint32_t PAGING_MODE_MASK = 7;
+constexpr uint32_t TAP_AXIS_VERTICAL = 0x10000000;
+constexpr uint32_t TAP_PAGING_ON = 0x80000000;
+constexpr uint32_t DEFAULT_FLAGS = 0xD1140040;
+
+using BookmarkList = uint16_t*; // article numbers in the order bookmarked, ending with 0
+
+// The one application state, zeroed at start-up.
+struct AppState {
+    ModuleHandle instance;
+    FontSettings font;
+    uint16_t lastPosition;
+    uint32_t flags;
+    uint16_t currentArticle;
+    uint8_t searchString[SEARCH_STRING_CAPACITY];
+    ArticleView* view;
+    WindowHandle mainWindow;
+    WindowHandle menuBar;
+    int menuBarOnBottom;
+    int menuBarHeight;
+    int surroundingGutter;
+    BitmapHandle indexIcons[INDEX_ICON_COUNT];
+    BookmarkList bookmarks;
+    uint16_t bookmarkCount;
+    uint16_t bookmarkDontAsk;
+    int todayRequested;
+};
+
+extern AppState appState;
+extern int ignoreActivate;
+extern int fullScreen;
+extern int allowSipInHebrewSearch;
+extern WindowHandle taskBarWindow;

@@ -1,0 +1,85 @@
+#include "store/letter_code.h"
+
+#include <cstdlib>
+
+#include "shell/app_state.h"
+
+ConversionBuffer sharedConversionBuffer{};
+
+namespace {
+
+char16_t Mirror(char16_t unit)
+{
+    switch (unit) {
+    case u'(': return u')';
+    case u')': return u'(';
+    case u'[': return u']';
+    case u']': return u'[';
+    case u'{': return u'}';
+    case u'}': return u'{';
+    default: return unit;
+    }
+}
+
+char16_t* AcquireBuffer(ConversionBuffer* cache, int32_t length)
+{
+    if (cache != nullptr && cache->units != nullptr && cache->capacity >= length) {
+        return cache->units;
+    }
+    auto* units = static_cast<char16_t*>(std::malloc((static_cast<size_t>(length) + 1) * sizeof(char16_t)));
+    if (cache != nullptr) {
+        std::free(cache->units);
+        cache->units = units;
+        cache->capacity = units != nullptr ? length : 0;
+    }
+    return units;
+}
+
+} // namespace
+
+int ReverseUnits(char16_t* units, int32_t count)
+{
+    auto* scratch = static_cast<char16_t*>(std::malloc(static_cast<size_t>(count) * sizeof(char16_t)));
+    if (scratch == nullptr) {
+        return 1;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        scratch[count - 1 - i] = Mirror(units[i]);
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        units[i] = scratch[i];
+    }
+    std::free(scratch);
+    return 0;
+}
+
+char16_t* LetterCodeToUnicode(const uint8_t* text, ConversionBuffer* cache, int32_t length)
+{
+    if (length < 0) {
+        length = 0;
+    }
+    char16_t* units = AcquireBuffer(cache, length);
+    if (units == nullptr) {
+        return nullptr;
+    }
+    const int32_t base = appState.font.fontAsciiBase;
+    int32_t converted = 0;
+    while (converted < length && text[converted] != 0) {
+        uint8_t b = text[converted];
+        if (b >= LETTER_CODE_FIRST && b <= LETTER_CODE_LAST) {
+            units[converted] = static_cast<char16_t>(base + (b - LETTER_CODE_FIRST));
+        } else if (b == LETTER_CODE_OPEN_BRACE) {
+            units[converted] = u'{';
+        } else {
+            units[converted] = b;
+        }
+        ++converted;
+    }
+    units[converted] = 0;
+    // Only the units actually converted are reversed: a length past the text's 0 must not pull
+    // unwritten units into the result.
+    if (converted > 0 && base != FONT_ASCII_BASE_LATIN && (appState.flags & REVERSE_FLAG) != 0) {
+        ReverseUnits(units, converted);
+    }
+    return units;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+// The letter code: one byte a character. LETTER_CODE_FIRST..LETTER_CODE_LAST are the 27 Hebrew
+// letters in Unicode order, LETTER_CODE_OPEN_BRACE stands for "{", 0 ends a text, every other
+// byte stands for itself.
+constexpr uint8_t LETTER_CODE_FIRST = 0x61;
+constexpr uint8_t LETTER_CODE_LAST = 0x7B;
+constexpr uint8_t LETTER_CODE_OPEN_BRACE = 0x7E;
+constexpr int HEBREW_LETTER_COUNT = LETTER_CODE_LAST - LETTER_CODE_FIRST + 1;
+
+// Values of FontSettings::fontAsciiBase: Unicode Hebrew, 8-bit Hebrew fonts, raw Latin letters.
+constexpr int32_t FONT_ASCII_BASE_UNICODE = 1488;
+constexpr int32_t FONT_ASCII_BASE_8BIT = 224;
+constexpr int32_t FONT_ASCII_BASE_LATIN = 97;
+
+// A reusable output area for conversions; it only grows. Its units come from malloc.
+struct ConversionBuffer {
+    char16_t* units;  // null until the first conversion
+    int32_t capacity; // characters it holds, not counting the terminating 0 unit
+};
+
+extern ConversionBuffer sharedConversionBuffer;
+
+// Converts at most `length` letter-code characters of `text` (up to its 0) to NUL-terminated
+// UTF-16 with appState's fontAsciiBase, reversed into reading order when REVERSE_FLAG is set
+// and the base is not Latin. With a cache the result is the cache's buffer (valid until the next
+// conversion through it); without one it is a new malloc'd buffer the caller frees.
+// Null when no memory can be had.
+char16_t* LetterCodeToUnicode(const uint8_t* text, ConversionBuffer* cache, int32_t length);
+
+// Reverses `count` units in place, swapping (), [] and {}. Returns 0, or 1 when no scratch
+// memory could be had (the units are then unchanged).
+int ReverseUnits(char16_t* units, int32_t count);

@@ -32,7 +32,7 @@ uint8_t* UnpackContainer(const uint8_t* body, uint16_t bodyLength, int* errorOut
     PackedStream stream{};
     stream.packedLength = ReadBigEndian16(body);
     // A stream said to reach past the body would be read beyond the resource.
-    if (stream.packedLength == 0 || stream.packedLength > bodyLength - STREAM_OFFSET_IN_BODY) {
+    if (stream.packedLength == 0 || stream.packedLength > static_cast<uint32_t>(bodyLength - STREAM_OFFSET_IN_BODY)) {
         StoreError(errorOut, LOAD_ERROR_BAD_CONTAINER);
         return nullptr;
     }
@@ -59,7 +59,7 @@ uint8_t* LoadArticle(int number, int* errorOut)
         return nullptr;
     }
     // The container's lengths are trusted only as far as the resource reaches.
-    if (size < CONTAINER_HEAD_SIZE + MIN_BODY_LENGTH) {
+    if (size < uint32_t{CONTAINER_HEAD_SIZE + MIN_BODY_LENGTH}) {
         StoreError(errorOut, LOAD_ERROR_BAD_CONTAINER);
         return nullptr;
     }

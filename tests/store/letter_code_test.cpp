@@ -1,0 +1,102 @@
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "shell/app_state.h"
+#include "store/letter_code.h"
+
+namespace {
+
+const uint8_t* Bytes(const char* text) { return reinterpret_cast<const uint8_t*>(text); }
+
+class LetterCodeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = appState;
+        appState.font.fontAsciiBase = FONT_ASCII_BASE_UNICODE;
+        appState.flags = 0;
+    }
+    void TearDown() override { appState = saved; }
+
+    std::u16string Convert(const char* text, int32_t length)
+    {
+        char16_t* units = LetterCodeToUnicode(Bytes(text), nullptr, length);
+        EXPECT_NE(units, nullptr);
+        std::u16string result(units);
+        std::free(units);
+        return result;
+    }
+
+    AppState saved{};
+};
+
+struct ConversionCase {
+    int32_t base;
+    bool reverse;
+    const char* text;
+    std::u16string expected;
+};
+
+TEST_F(LetterCodeTest, ConversionTable)
+{
+    const ConversionCase cases[] = {
+        {FONT_ASCII_BASE_UNICODE, false, "a{~ 1:", u"\u05D0\u05EA{ 1:"},
+        {FONT_ASCII_BASE_8BIT, false, "a{", u"\u00E0\u00FA"},
+        {FONT_ASCII_BASE_LATIN, false, "ab{~(", u"ab{{("},
+        {FONT_ASCII_BASE_LATIN, true, "ab(~", u"ab({"},
+        // reading order: reversed, with brackets mirrored
+        {FONT_ASCII_BASE_UNICODE, true, "ab~(", u")}\u05D1\u05D0"},
+        {FONT_ASCII_BASE_8BIT, true, "a[b]", u"[\u00E1]\u00E0"},
+    };
+    for (const ConversionCase& c : cases) {
+        appState.font.fontAsciiBase = c.base;
+        appState.flags = c.reverse ? REVERSE_FLAG : 0;
+        EXPECT_EQ(Convert(c.text, static_cast<int32_t>(std::char_traits<char>::length(c.text))), c.expected)
+            << c.text << " base " << c.base << (c.reverse ? " reversed" : "");
+    }
+}
+
+TEST_F(LetterCodeTest, StopsAtLengthOrAtTheTextsEnd)
+{
+    EXPECT_EQ(Convert("abcd", 2), u"\u05D0\u05D1");
+    EXPECT_EQ(Convert("ab", 50), u"\u05D0\u05D1");
+    EXPECT_EQ(Convert("abc", 0), u"");
+    appState.flags = REVERSE_FLAG;
+    EXPECT_EQ(Convert("ab", 0), u"");
+    // a length past the 0 reverses only what was converted
+    EXPECT_EQ(Convert("ab", 10), u"\u05D1\u05D0");
+}
+
+TEST_F(LetterCodeTest, SharedBufferGrowsOnlyWhenNeeded)
+{
+    ConversionBuffer cache{};
+    std::string hundred(100, 'a');
+    std::string two_hundred(200, 'b');
+    char16_t* first = LetterCodeToUnicode(Bytes(hundred.c_str()), &cache, 100);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache.capacity, 100);
+    char16_t* second = LetterCodeToUnicode(Bytes("abcde"), &cache, 5);
+    EXPECT_EQ(second, first) << "a short text reuses the buffer";
+    EXPECT_EQ(cache.capacity, 100);
+    EXPECT_EQ(std::u16string(second), u"\u05D0\u05D1\u05D2\u05D3\u05D4");
+    char16_t* third = LetterCodeToUnicode(Bytes(two_hundred.c_str()), &cache, 200);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(cache.capacity, 200);
+    EXPECT_EQ(third, cache.units);
+    EXPECT_EQ(std::u16string(third).size(), 200u);
+    std::free(cache.units);
+}
+
+TEST(ReverseUnits, MirrorsBracketsAndKeepsTheRest)
+{
+    std::u16string units = u"(a[b]{c})";
+    EXPECT_EQ(ReverseUnits(units.data(), static_cast<int32_t>(units.size())), 0);
+    EXPECT_EQ(units, u"({c}[b]a)");
+    std::u16string odd = u"x<y";
+    ReverseUnits(odd.data(), 3);
+    EXPECT_EQ(odd, u"y<x");
+}
+
+} // namespace

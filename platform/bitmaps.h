@@ -1,8 +1,29 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "platform/handles.h"
 
-// Bitmap resources of the program, by numeric id. The caller owns the bitmap and deletes it.
-// Null when the module holds no bitmap of that id.
+// A bitmap in memory: rows top to bottom, pixels as 0xAARRGGBB.
+struct PlatformBitmap {
+    int width;
+    int height;
+    std::vector<uint32_t> pixels;
+};
+
+// A bitmap resource as the program's resources hold it: rows of palette indexes, one character a
+// pixel ('0'..'9', 'a'..'f'), over a 16-colour palette of 0xAARRGGBB values.
+struct BitmapResource {
+    int id;
+    int width;
+    int height;
+    std::span<const uint32_t> palette;
+    std::span<const char* const> rows;
+};
+
+// The module's bitmap of that id as a new bitmap the caller deletes with DeleteBitmap;
+// null when the module holds none (or a row does not match the bitmap's size).
 BitmapHandle LoadBitmapResource(ModuleHandle module, int id);
 void DeleteBitmap(BitmapHandle bitmap);

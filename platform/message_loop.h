@@ -7,3 +7,10 @@ void PostQuitMessage(int exitCode);
 
 // True once a quit request has been posted and not yet taken by a loop.
 bool QuitRequested();
+
+// Takes the posted request: its exit code; QuitRequested is false afterwards.
+int TakeQuitRequest();
+
+// The running loop's way of ending (installed by the host's message loop). Returns the previous.
+using QuitHandler = void (*)(int exitCode);
+QuitHandler SetQuitHandler(QuitHandler handler);

@@ -18,8 +18,12 @@ struct ResourceEntry {
     uint32_t size;
 };
 
+struct BitmapResource;
+
+// The program's resources: raw data by id, and the bitmaps (platform/bitmaps.h).
 struct ResourceModule {
     std::span<const ResourceEntry> entries;
+    std::span<const BitmapResource> bitmaps;
 };
 
 // The entry of that id and type, or null when the module has none (or no module is given).

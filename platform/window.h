@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "platform/handles.h"
 
 // Scroll-information record: which fields count is given by the mask bits.
@@ -17,13 +20,33 @@ struct ScrollInfo {
     int trackPosition;
 };
 
-// A top-level window or control. Backends: the Qt layer for the real program, and test windows
-// that record what the subsystems ask of them.
+struct Rect {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+// Window styles and show commands.
+constexpr unsigned WS_VISIBLE = 0x10000000;
+constexpr unsigned WS_VSCROLL = 0x00200000;
+constexpr unsigned WS_EX_WINDOWEDGE = 0x100;
+constexpr unsigned CS_HREDRAW = 0x1;
+constexpr unsigned CS_VREDRAW = 0x2;
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOW = 5;
+constexpr int SW_SHOWNORMAL = 1;
+
+using WindowProcedure = intptr_t (*)(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam);
+
+// A window or control. Backends: the Qt layer for the real program, and test windows that record
+// what the subsystems ask of them.
 class PlatformWindow {
 public:
     virtual ~PlatformWindow() = default;
 
-    // A device context for immediate drawing into the window; hand it back with ReleaseDC.
+    // A device context for immediate drawing into the window (shown at once); hand it back
+    // with ReleaseDC.
     virtual DeviceContextHandle GetDC() = 0;
     virtual void ReleaseDC(DeviceContextHandle dc) = 0;
 
@@ -34,6 +57,20 @@ public:
     // The vertical scroll bar; a window created without one ignores this.
     virtual void SetVerticalScrollInfo(const ScrollInfo& info, bool redraw) = 0;
     virtual ScrollInfo GetVerticalScrollInfo() const = 0;
+
+    // Delivers a message to the window's procedure and returns its result.
+    virtual intptr_t Send(unsigned message, uintptr_t wParam, intptr_t lParam) = 0;
+
+    virtual Rect ClientRect() const = 0;
+    virtual Rect WindowRect() const = 0;
+    virtual void Move(int x, int y, int width, int height, bool repaint) = 0;
+    virtual void Show(int showCommand) = 0;
+    virtual bool IsVisible() const = 0;
+    // Paints what is invalid now, instead of on the next pass of the loop.
+    virtual void Update() = 0;
+    virtual void BringToForeground() = 0;
+    // Sends MSG_DESTROY and deletes the window; the handle is invalid afterwards.
+    virtual void Destroy() = 0;
 };
 
 inline DeviceContextHandle GetDC(WindowHandle window) { return window->GetDC(); }
@@ -44,3 +81,51 @@ inline void SetVerticalScrollInfo(WindowHandle window, const ScrollInfo& info, b
 {
     window->SetVerticalScrollInfo(info, redraw);
 }
+inline intptr_t SendMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    return window->Send(message, wParam, lParam);
+}
+inline Rect GetClientRect(WindowHandle window) { return window->ClientRect(); }
+inline Rect GetWindowRect(WindowHandle window) { return window->WindowRect(); }
+inline void MoveWindow(WindowHandle window, int x, int y, int width, int height, bool repaint)
+{
+    window->Move(x, y, width, height, repaint);
+}
+inline void ShowWindow(WindowHandle window, int showCommand) { window->Show(showCommand); }
+inline bool IsWindowVisible(WindowHandle window) { return window->IsVisible(); }
+inline void UpdateWindow(WindowHandle window) { window->Update(); }
+inline void SetForegroundWindow(WindowHandle window) { window->BringToForeground(); }
+inline void DestroyWindow(WindowHandle window) { window->Destroy(); }
+
+// What a procedure hands on for messages it leaves to the system.
+intptr_t DefWindowProc(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam);
+
+struct WindowClass {
+    unsigned style;
+    WindowProcedure procedure;
+    ModuleHandle instance;
+    int iconId;
+    std::u16string_view className;
+};
+
+// Registers a class for CreateWindowEx; false when a class of that name is registered already.
+bool RegisterWindowClass(const WindowClass& windowClass);
+const WindowClass* FindWindowClass(std::u16string_view className);
+
+// Creates a top-level window of a registered class at the platform's default place and size.
+// MSG_CREATE reaches the procedure before this returns. Null when the class is unknown or the
+// window cannot be made.
+WindowHandle CreateWindowEx(unsigned exStyle, std::u16string_view className, std::u16string_view title,
+                            unsigned style);
+
+// The platform's version; ours reports 4.20.
+struct PlatformVersion {
+    int major;
+    int minor;
+};
+PlatformVersion GetPlatformVersion();
+
+constexpr int SM_CXVSCROLL = 2;
+constexpr int SM_CXEDGE = 45;
+constexpr int SM_CYEDGE = 46;
+int GetSystemMetrics(int index);

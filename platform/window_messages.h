@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+
+// Messages a window procedure receives, with the numbers the system has always used for them.
+enum WindowMessage : unsigned {
+    MSG_CREATE = 1,
+    MSG_DESTROY = 2,
+    MSG_SIZE = 5,
+    MSG_ACTIVATE = 6,
+    MSG_PAINT = 15,
+    MSG_SETTING_CHANGE = 26,
+    MSG_WINDOW_POS_CHANGED = 71,
+    MSG_HELP = 83,
+    MSG_KEY_DOWN = 256,
+    MSG_COMMAND = 273,
+    MSG_VSCROLL = 277,
+    MSG_LBUTTON_DOWN = 513,
+    MSG_CLOSE_READER = 1023, // sent from outside: close with the settings saved
+};
+
+// Virtual keys of MSG_KEY_DOWN.
+enum VirtualKey : unsigned {
+    VK_RETURN = 13,
+    VK_PRIOR = 33,
+    VK_NEXT = 34,
+    VK_END = 35,
+    VK_HOME = 36,
+    VK_LEFT = 37,
+    VK_UP = 38,
+    VK_RIGHT = 39,
+    VK_DOWN = 40,
+    VK_F3 = 0x72,
+};
+
+// Requests of MSG_VSCROLL (low word of wParam; the high word carries the thumb position).
+enum ScrollRequest : unsigned {
+    SB_LINEUP = 0,
+    SB_LINEDOWN = 1,
+    SB_PAGEUP = 2,
+    SB_PAGEDOWN = 3,
+    SB_THUMBPOSITION = 4,
+    SB_THUMBTRACK = 5,
+    SB_TOP = 6,
+    SB_BOTTOM = 7,
+    SB_ENDSCROLL = 8,
+};
+
+// Activation states in the low word of MSG_ACTIVATE's wParam.
+constexpr uintptr_t WA_INACTIVE = 0;
+constexpr uintptr_t WA_ACTIVE = 1;
+
+// Flags of the position record MSG_WINDOW_POS_CHANGED points to.
+constexpr unsigned SWP_NOACTIVATE = 0x10;
+
+struct WindowPos {
+    unsigned flags;
+};
+
+inline uint16_t LowWord(uintptr_t value) { return static_cast<uint16_t>(value & 0xFFFF); }
+inline uint16_t HighWord(uintptr_t value) { return static_cast<uint16_t>((value >> 16) & 0xFFFF); }
+inline intptr_t MakeLong(uint16_t low, uint16_t high) { return static_cast<intptr_t>(low | (uint32_t{high} << 16)); }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "platform/handles.h"
 
@@ -19,12 +20,25 @@ struct ResourceEntry {
 };
 
 struct BitmapResource;
+struct MenuResource;
+struct AcceleratorResource;
+struct StringResource {
+    int id;
+    std::u16string_view text;
+};
 
-// The program's resources: raw data by id, and the bitmaps (platform/bitmaps.h).
+// The program's resources: raw data by id, bitmaps (platform/bitmaps.h), menus and accelerator
+// tables (platform/menu.h), strings.
 struct ResourceModule {
     std::span<const ResourceEntry> entries;
     std::span<const BitmapResource> bitmaps;
+    std::span<const MenuResource> menus;
+    std::span<const AcceleratorResource> accelerators;
+    std::span<const StringResource> strings;
 };
+
+// The module's string of that id; empty when it has none.
+std::u16string_view LoadStringResource(ModuleHandle module, int id);
 
 // The entry of that id and type, or null when the module has none (or no module is given).
 const ResourceEntry* FindResourceEntry(ModuleHandle module, uint16_t id, uint16_t type);

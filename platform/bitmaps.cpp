@@ -19,37 +19,40 @@ int PaletteIndex(char c)
 
 } // namespace
 
-BitmapHandle LoadBitmapResource(ModuleHandle module, int id)
+// Pixels of a bitmap resource; null when a row does not match its size.
+BitmapHandle DecodeBitmapResource(const BitmapResource& resource)
 {
-    if (module == nullptr) {
+    if (static_cast<int>(resource.rows.size()) != resource.height) {
         return nullptr;
     }
-    for (const BitmapResource& resource : module->bitmaps) {
-        if (resource.id != id) {
-            continue;
-        }
-        if (static_cast<int>(resource.rows.size()) != resource.height) {
+    auto* bitmap = new PlatformBitmap{resource.width, resource.height, {}};
+    bitmap->pixels.reserve(static_cast<size_t>(resource.width) * resource.height);
+    for (const char* row : resource.rows) {
+        if (static_cast<int>(std::strlen(row)) != resource.width) {
+            delete bitmap;
             return nullptr;
         }
-        auto* bitmap = new PlatformBitmap{resource.width, resource.height, {}};
-        bitmap->pixels.reserve(static_cast<size_t>(resource.width) * resource.height);
-        for (const char* row : resource.rows) {
-            if (static_cast<int>(std::strlen(row)) != resource.width) {
-                delete bitmap;
-                return nullptr;
-            }
-            for (int x = 0; x < resource.width; ++x) {
-                int index = PaletteIndex(row[x]);
-                bool valid = index >= 0 && static_cast<size_t>(index) < resource.palette.size();
-                bitmap->pixels.push_back(valid ? resource.palette[index] : 0);
-            }
+        for (int x = 0; x < resource.width; ++x) {
+            int index = PaletteIndex(row[x]);
+            bool valid = index >= 0 && static_cast<size_t>(index) < resource.palette.size();
+            bitmap->pixels.push_back(valid ? resource.palette[index] : 0);
         }
-        return bitmap;
     }
-    return nullptr;
+    return bitmap;
+}
+
+BitmapHandle LoadBitmapResource(ModuleHandle module, int id)
+{
+    const BitmapResource* resource = module != nullptr ? FindById(module->bitmaps, id) : nullptr;
+    return resource != nullptr ? DecodeBitmapResource(*resource) : nullptr;
 }
 
 void DeleteBitmap(BitmapHandle bitmap)
 {
     delete bitmap;
+}
+
+const IconResource* FindIconResource(ModuleHandle module, int id)
+{
+    return module != nullptr ? FindById(module->icons, id) : nullptr;
 }

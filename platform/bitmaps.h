@@ -26,4 +26,13 @@ struct BitmapResource {
 // The module's bitmap of that id as a new bitmap the caller deletes with DeleteBitmap;
 // null when the module holds none (or a row does not match the bitmap's size).
 BitmapHandle LoadBitmapResource(ModuleHandle module, int id);
+BitmapHandle DecodeBitmapResource(const BitmapResource& resource);
 void DeleteBitmap(BitmapHandle bitmap);
+
+// An icon: the same picture at several sizes.
+struct IconResource {
+    int id;
+    std::span<const BitmapResource> images;
+};
+
+const IconResource* FindIconResource(ModuleHandle module, int id);

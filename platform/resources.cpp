@@ -1,6 +1,7 @@
 #include "platform/resources.h"
 
 #include "platform/menu.h"
+#include "platform/menu_bar.h"
 
 const ResourceEntry* FindResourceEntry(ModuleHandle module, uint16_t id, uint16_t type)
 {
@@ -27,39 +28,21 @@ const uint8_t* LoadResourceEntry(const ResourceEntry* resource)
 
 std::u16string_view LoadStringResource(ModuleHandle module, int id)
 {
-    if (module == nullptr) {
-        return {};
-    }
-    for (const StringResource& string : module->strings) {
-        if (string.id == id) {
-            return string.text;
-        }
-    }
-    return {};
+    const StringResource* string = module != nullptr ? FindById(module->strings, id) : nullptr;
+    return string != nullptr ? string->text : std::u16string_view();
 }
 
 const MenuResource* FindMenuResource(ModuleHandle module, int id)
 {
-    if (module == nullptr) {
-        return nullptr;
-    }
-    for (const MenuResource& menu : module->menus) {
-        if (menu.id == id) {
-            return &menu;
-        }
-    }
-    return nullptr;
+    return module != nullptr ? FindById(module->menus, id) : nullptr;
 }
 
 const AcceleratorResource* LoadAccelerators(ModuleHandle module, int id)
 {
-    if (module == nullptr) {
-        return nullptr;
-    }
-    for (const AcceleratorResource& table : module->accelerators) {
-        if (table.id == id) {
-            return &table;
-        }
-    }
-    return nullptr;
+    return module != nullptr ? FindById(module->accelerators, id) : nullptr;
+}
+
+const MenuBarResource* FindMenuBarResource(ModuleHandle module, int id)
+{
+    return module != nullptr ? FindById(module->menuBars, id) : nullptr;
 }

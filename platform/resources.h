@@ -22,20 +22,36 @@ struct ResourceEntry {
 struct BitmapResource;
 struct MenuResource;
 struct AcceleratorResource;
+struct MenuBarResource;
+struct IconResource;
 struct StringResource {
     int id;
     std::u16string_view text;
 };
 
 // The program's resources: raw data by id, bitmaps (platform/bitmaps.h), menus and accelerator
-// tables (platform/menu.h), strings.
+// tables (platform/menu.h), strings, menu-bar descriptions (platform/menu_bar.h), icons.
 struct ResourceModule {
     std::span<const ResourceEntry> entries;
     std::span<const BitmapResource> bitmaps;
     std::span<const MenuResource> menus;
     std::span<const AcceleratorResource> accelerators;
     std::span<const StringResource> strings;
+    std::span<const MenuBarResource> menuBars;
+    std::span<const IconResource> icons;
 };
+
+// The first item of that id in one of a module's tables, or null.
+template <class Resource>
+const Resource* FindById(std::span<const Resource> table, int id)
+{
+    for (const Resource& item : table) {
+        if (item.id == id) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
 
 // The module's string of that id; empty when it has none.
 std::u16string_view LoadStringResource(ModuleHandle module, int id);

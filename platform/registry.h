@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+// The current user's registry: keys named by paths of names joined with "\", compared without
+// regard to case; each key holds named values (names also compared without regard to case), each
+// value a type and its bytes.
+//
+// The Qt layer (platform/qt/registry_qsettings.cpp) keeps the whole hive in one INI file,
+// "$XDG_CONFIG_HOME/Quillfen/Orvanel.ini" (with XDG_CONFIG_HOME unset: "~/.config/Quillfen/Orvanel.ini"),
+// read and written through QSettings. A key is a group of that file, kept in the spelling it was
+// created with. Values are stored so that a person can edit them by hand:
+//   REG_SZ     the text itself (no terminating NUL)
+//   REG_DWORD  "dword:" and eight hexadecimal digits, as registry export files write it
+//   REG_BINARY QSettings' "@ByteArray(...)"
+// Any other text, such as a number typed by hand, reads back as REG_SZ.
+// Every set writes the file at once, through a temporary file renamed over the old one, so a
+// crash or a full disk during the write leaves the previous file whole.
+
+// Access rights asked for when a key is opened.
+constexpr uint32_t KEY_SET_VALUE = 0x0002;
+constexpr uint32_t KEY_READ = 0x20019;
+constexpr uint32_t KEY_ALL_ACCESS = 0xF003F;
+
+// Value types.
+constexpr uint32_t REG_SZ = 1;
+constexpr uint32_t REG_BINARY = 3;
+constexpr uint32_t REG_DWORD = 4;
+
+struct RegistryKey;
+using RegistryKeyHandle = RegistryKey*;
+
+// Opens an existing key of the current user for that access; null when there is no such key.
+// A key exists once a value has been set in it or in a key below it.
+RegistryKeyHandle RegistryOpenKey(const char16_t* path, uint32_t access);
+
+// Opens the key, creating it (and the keys above it) when it does not exist yet; null on failure.
+RegistryKeyHandle RegistryCreateKey(const char16_t* path, uint32_t access);
+
+// Closes a key from RegistryOpenKey or RegistryCreateKey; null is allowed.
+void RegistryCloseKey(RegistryKeyHandle key);
+
+// Looks up a value of the key. With data null: stores its type and byte size through the pointers
+// given (either may be null) and returns true. With data: *size is the buffer's capacity in bytes;
+// a value that fits is copied there with its size stored in *size and its type in *type; one that
+// does not fit copies nothing, stores the size it needs and returns false.
+// False also for a missing value.
+bool RegistryQueryValue(RegistryKeyHandle key, const char16_t* name, uint32_t* type, uint8_t* data,
+                        uint32_t* size);
+
+// Sets a value of one of the three types to those bytes and writes it out; false when the key was
+// not opened with KEY_SET_VALUE, the type is another, or the file could not be written.
+// A REG_SZ value is UTF-16 text; one terminating NUL character at its end is not stored.
+bool RegistrySetValue(RegistryKeyHandle key, const char16_t* name, uint32_t type, const uint8_t* data,
+                      uint32_t size);

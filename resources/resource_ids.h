@@ -1,0 +1,37 @@
+#pragma once
+
+// Numbers of the program's resources and of the commands its menus, tool buttons and
+// accelerators send.
+
+enum ResourceId : int {
+    MAIN_ACCELERATOR_ID = 3,
+    PROGRAM_ICON_ID = 101,
+    MAIN_MENU_ID = 102,
+    TOOLBAR_BITMAP_ID = 114,
+    GO_BUTTON_STRING_ID = 302,
+    FILE_BUTTON_STRING_ID = 303,
+};
+
+enum Command : unsigned {
+    CMD_CHOOSE_ARTICLE = 107,
+    CMD_NEXT_ARTICLE = 109,
+    CMD_PREVIOUS_ARTICLE = 110,
+    CMD_SEARCH = 116,
+    CMD_SEARCH_AGAIN = 117,
+    CMD_INDEX = 119,
+    CMD_REVERSE = 122,
+    CMD_BOOKMARK = 123,
+    CMD_CHECK_UPDATES = 129,
+    CMD_MENU_FILE = 40001,
+    CMD_MENU_GO = 40002,
+    CMD_ABOUT = 40004,
+    CMD_EXIT = 40005,
+    CMD_FONT = 40006,
+    CMD_COPY = 40007,
+    CMD_APPEND = 40009,
+};
+
+// The tool bar's bitmap: six square pictures side by side.
+constexpr int TOOLBAR_IMAGE_COUNT = 6;
+constexpr int TOOLBAR_IMAGE_SIZE = 16;
+constexpr int TOOLBAR_BITMAP_WIDTH = TOOLBAR_IMAGE_COUNT * TOOLBAR_IMAGE_SIZE;

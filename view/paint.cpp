@@ -1,0 +1,116 @@
+#include <string>
+
+#include "store/letter_code.h"
+#include "store/records.h"
+#include "view/article_view.h"
+#include "view/line_labels.h"
+#include "view/row_walk.h"
+
+void DrawTextRun(DeviceContextHandle dc, const uint8_t* text, int count, int x, int y, int width, int height)
+{
+    const char16_t* units = LetterCodeToUnicode(text, &sharedConversionBuffer, count);
+    if (units == nullptr) {
+        return;
+    }
+    Rect rect{x, y, x + width, y + height};
+    DrawText(dc, units, -1, &rect, TEXT_RUN_FORMAT);
+}
+
+void DrawTextRunColored(DeviceContextHandle dc, const uint8_t* text, int count, int x, int y, int width, int height,
+                        ColorRef textColor, ColorRef backgroundColor)
+{
+    ColorRef previousText = SetTextColor(dc, textColor);
+    ColorRef previousBackground = SetBkColor(dc, backgroundColor);
+    DrawTextRun(dc, text, count, x, y, width, height);
+    SetBkColor(dc, previousBackground);
+    SetTextColor(dc, previousText);
+}
+
+void FillWithStockBrush(DeviceContextHandle dc, int left, int top, int width, int height, int stockBrush)
+{
+    Rect rect{left, top, left + width, top + height};
+    FillRect(dc, &rect, GetStockObject(stockBrush));
+}
+
+namespace {
+
+void PaintRule(DeviceContextHandle dc, const LineRecord& line, int y)
+{
+    int middle = y + line.height / 2;
+    BrushHandle previous = SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    Rectangle(dc, line.x, middle, line.x + line.width, middle + 1);
+    SelectObject(dc, previous);
+}
+
+void PaintTextLine(const ArticleView* view, const LineRecord& line, int y)
+{
+    DeviceContextHandle dc = view->dc;
+    const uint8_t* run = view->text + line.textOffset;
+    if (line.labelWidth != 0 && (line.flags & PARA_RIGHT_TO_LEFT) != 0) {
+        const uint8_t* label = RightToLeftLabel(view->text, line);
+        int width = line.labelWidth;
+        int count = LabelLength(label);
+        MeasureFit(dc, label, &width, &count);
+        // The label ends at the outer edge of its column.
+        DrawTextRun(dc, label, count, line.x + line.width + line.labelWidth - width, y, width, line.height);
+    } else if (line.labelWidth != 0) {
+        int wordLength = WordLength(run);
+        int width = line.labelWidth;
+        int count = wordLength;
+        MeasureFit(dc, run, &width, &count);
+        DrawTextRun(dc, run, count, line.x - line.labelWidth, y, width, line.height);
+        run = RunAfterLabelWord(run, wordLength);
+    }
+    DrawTextRun(dc, run, line.length, line.x, y, line.width, line.height);
+}
+
+} // namespace
+
+int PaintPage(ArticleView* view, bool erase)
+{
+    if (view == nullptr || view->text == nullptr || view->lines == nullptr) {
+        return VIEW_MISSING;
+    }
+    DeviceContextHandle dc = view->dc;
+    view->rowsDrawn = 0;
+    if (view->topLine > view->rowCount) {
+        view->topLine = view->lastTopLine;
+    }
+    FirstShown shown = FindFirstShown(view);
+    int index = shown.index;
+    int y = shown.y;
+    int budget = shown.budget;
+
+    uint8_t style = view->lines[index].flags;
+    if (IsRuleRecord(style)) {
+        style = PARA_DEFAULT_STYLE;
+    }
+    ColorRef previousColor = GetTextColor(dc);
+    FontHandle previousFont = SelectStyleFont(view, style | STYLE_WITH_COLOR);
+    if (erase) {
+        FillWithStockBrush(dc, view->pageLeft, view->pageTop, view->pageWidth, view->pageHeight, WHITE_BRUSH);
+    }
+    for (; view->lines[index].flags != 0 && budget >= view->lines[index].height; ++index) {
+        const LineRecord& line = view->lines[index];
+        if (IsRuleRecord(line.flags)) {
+            PaintRule(dc, line, y);
+        } else {
+            if (((line.flags ^ style) & PARA_STYLE_MASK) != 0) {
+                SelectStyleFont(view, line.flags | STYLE_WITH_COLOR);
+            }
+            style = line.flags;
+            PaintTextLine(view, line, y);
+        }
+        for (int row = 0; row < RowsOf(line); ++row) {
+            y += line.height;
+            budget -= line.height;
+            ++view->rowsDrawn;
+        }
+    }
+    SelectObject(dc, previousFont);
+    SetTextColor(dc, previousColor);
+    if (view->selStart != 0 || view->selEnd != 0) {
+        return PaintSelection(view);
+    }
+    return 0;
+}

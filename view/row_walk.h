@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "store/records.h"
+#include "view/article_view.h"
+
+inline bool HasBlankRow(const LineRecord& line) { return (line.flags & PARA_BLANK_ROW_AFTER) != 0; }
+
+inline int RowsOf(const LineRecord& line) { return HasBlankRow(line) ? 2 : 1; }
+
+// The first row shown: the index of the first line on or after topLine, and where the page's
+// first line goes. When topLine is the blank row after a line, the page starts with that row.
+struct FirstShown {
+    int index;
+    int y;
+    int budget; // page height left
+};
+
+inline FirstShown FindFirstShown(const ArticleView* view)
+{
+    int row = 0;
+    int index = 0;
+    while (row < view->topLine && view->lines[index].flags != 0) {
+        row += RowsOf(view->lines[index]);
+        ++index;
+    }
+    FirstShown shown{index, view->pageTop, view->pageHeight};
+    if (row > view->topLine) {
+        int blank = view->lines[index - 1].height;
+        shown.y += blank;
+        shown.budget -= blank;
+    }
+    return shown;
+}

@@ -28,8 +28,8 @@ bool CompileBook(const BookSource& source, std::vector<CompiledResource>& resour
         }
     }
     if (article != ARTICLE_COUNT) {
-        error = source.fileName + ": the book has " + std::to_string(article) + " chapters where the reader is built for " +
-                std::to_string(ARTICLE_COUNT);
+        error = source.fileName + ": the reader is built for " + std::to_string(ARTICLE_COUNT) +
+                " chapters and the source holds " + std::to_string(article);
         return false;
     }
     if (!BuildIndexText(source, text)) {

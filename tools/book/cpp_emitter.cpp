@@ -37,8 +37,15 @@ std::string EmitResourceModule(const std::vector<CompiledResource>& resources, c
         out += "    {" + std::to_string(resource.id) + ", RESOURCE_TYPE_RCDATA, " + ArrayName(resource.id) + ", sizeof " +
                ArrayName(resource.id) + "},\n";
     }
+    // Built field by field so that the module's other tables stay empty whatever they are.
     out += "};\n\n"
+           "constexpr ResourceModule BookModule()\n"
+           "{\n"
+           "    ResourceModule module{};\n"
+           "    module.entries = ENTRIES;\n"
+           "    return module;\n"
+           "}\n\n"
            "} // namespace\n\n"
-           "const ResourceModule BOOK_MODULE{.entries = ENTRIES};\n";
+           "constinit const ResourceModule BOOK_MODULE = BookModule();\n";
     return out;
 }

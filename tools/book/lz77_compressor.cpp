@@ -88,8 +88,8 @@ std::vector<Step> ChooseSteps(std::span<const uint8_t> text, const std::vector<M
         if (IsPalmDocLiteral(text[i])) {
             consider(TokenKind::Literal, 1, 1);
         }
-        const int longestRun = std::min<int>(PALMDOC_LITERAL_RUN_LAST, n - i);
-        for (int length = 1; length <= longestRun; ++length) {
+        // Longest first: of equally cheap parses, the one that fills its runs from the front wins.
+        for (int length = std::min<int>(PALMDOC_LITERAL_RUN_LAST, n - i); length >= 1; --length) {
             consider(TokenKind::LiteralRun, length, 1 + length);
         }
     }

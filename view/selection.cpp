@@ -115,6 +115,10 @@ uint16_t GetResumeOffset(const ArticleView* view)
         ++index;
     }
     const LineRecord& top = view->lines[index];
+    if (top.flags == 0) {
+        // No line shown: resume before the selection, or past the end when there is none.
+        return static_cast<uint16_t>(view->selStart - 1);
+    }
     int start = top.textOffset;
     int end = top.textOffset + top.length;
     if ((view->selEnd < start || view->selEnd > end) && view->topLine < view->lastTopLine) {
@@ -122,8 +126,7 @@ uint16_t GetResumeOffset(const ArticleView* view)
         return static_cast<uint16_t>(end - 1);
     }
     if (view->selStart == start) {
-        // The terminating record has no line after it.
-        const LineRecord& next = top.flags != 0 ? view->lines[index + 1] : top;
+        const LineRecord& next = view->lines[index + 1];
         return static_cast<uint16_t>(next.textOffset + next.length);
     }
     return static_cast<uint16_t>(view->selStart - 1);

@@ -99,6 +99,7 @@ bool TestDeviceContext::GetTextExtentExPoint(const char16_t* text, int count, in
 {
     int units = UnitCount(text, count);
     int width = CharWidth(font_);
+    lastMeasured.assign(text, static_cast<size_t>(units));
     if (fit != nullptr) {
         *fit = std::clamp(maxExtent / width, 0, units);
     }

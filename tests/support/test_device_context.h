@@ -66,6 +66,7 @@ public:
     std::vector<Fill> fills;
     std::vector<Blit> blits;
     int fontSelections = 0; // SelectFont calls with a font
+    std::u16string lastMeasured; // text of the last GetTextExtentExPoint
     int memoryContextsCreated = 0;
 
     const LogFont& CurrentFont() const { return font_; }

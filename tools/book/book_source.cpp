@@ -1,6 +1,7 @@
 #include "tools/book/book_source.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/text_encoding.h"
 #include "tools/book/hebrew_numerals.h"

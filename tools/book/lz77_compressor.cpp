@@ -10,6 +10,7 @@ namespace {
 constexpr int HASH_BITS = 15;
 constexpr uint32_t HASH_SIZE = 1u << HASH_BITS;
 constexpr uint32_t HASH_MULTIPLIER = 2654435761u; // Knuth's multiplicative constant
+constexpr int HASH_WORD_BITS = 32;
 constexpr int NO_POSITION = -1;
 constexpr uint16_t LOW_BYTE_MASK = 0xFF;
 
@@ -28,7 +29,7 @@ struct Match {
 uint32_t HashOfThree(const uint8_t* bytes)
 {
     uint32_t key = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16);
-    return (key * HASH_MULTIPLIER) >> (32 - HASH_BITS);
+    return (key * HASH_MULTIPLIER) >> (HASH_WORD_BITS - HASH_BITS);
 }
 
 // The longest match (capped at PALMDOC_MAX_MATCH) for every position, found through chains of

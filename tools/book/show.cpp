@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int INDEX_INDENT_PER_LEVEL_COLUMNS = 2;
+constexpr int FLAGS_HEX_DIGITS = 2;
+constexpr int ID_HEX_DIGITS = 4;
 
 struct FreeDeleter {
     void operator()(uint8_t* buffer) const { std::free(buffer); }
@@ -47,7 +49,7 @@ void ShowArticleRecords(std::span<const uint8_t> text, std::string& out)
         const uint8_t flags = text[offset];
         const uint8_t parameter = text[offset + 1];
         offset += PARAGRAPH_TEXT_OFFSET;
-        out += Hex(flags, 2) + " " + std::to_string(parameter) + " " + TakeReadingText(text, offset) + "\n";
+        out += Hex(flags, FLAGS_HEX_DIGITS) + " " + std::to_string(parameter) + " " + TakeReadingText(text, offset) + "\n";
     }
 }
 
@@ -58,8 +60,8 @@ void ShowIndexRecords(std::span<const uint8_t> text, std::string& out)
         const uint8_t* record = &text[offset];
         const uint8_t level = IndexRecordLevel(record);
         std::string line(static_cast<size_t>(level > 0 ? level - 1 : 0) * INDEX_INDENT_PER_LEVEL_COLUMNS, ' ');
-        line += "level " + std::to_string(level) + " flags " + Hex(IndexRecordFlags(record), 2) + " id " +
-                Hex(IndexRecordId(record), 4) + " ";
+        line += "level " + std::to_string(level) + " flags " + Hex(IndexRecordFlags(record), FLAGS_HEX_DIGITS) + " id " +
+                Hex(IndexRecordId(record), ID_HEX_DIGITS) + " ";
         offset += INDEX_TEXT_OFFSET;
         out += line + TakeReadingText(text, offset) + "\n";
     }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/handles.h"
+
+// Drawing without a window: a white picture painted through a device context and saved as a PNG
+// file, for renders of the reader's page from the command line.
+
+struct ImageSurface;
+
+// Starts the host's graphics (fonts, images) without a display. Call once, before any surface,
+// with main's arguments; does nothing when the host's application runs already.
+void StartOffscreenGraphics(int& argc, char** argv);
+
+// A white surface of that size, owned by the caller (DeleteImageSurface); null for a size not
+// above 0 or when memory is short.
+ImageSurface* CreateImageSurface(int width, int height);
+void DeleteImageSurface(ImageSurface* surface);
+
+// The surface's device context, valid as long as the surface.
+DeviceContextHandle ImageSurfaceDC(ImageSurface* surface);
+
+// Writes the surface to `path` (UTF-8) as PNG; false when it cannot be written.
+bool SaveImageSurfacePng(ImageSurface* surface, const char* path);
+
+// The first font family, in the platform's order, that covers Hebrew, NUL-terminated in
+// `faceName` (at most capacity - 1 units); false when there is none.
+bool FindFirstHebrewFace(char16_t* faceName, int capacity);

@@ -1,0 +1,303 @@
+#include "platform/qt/qt_device_context.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "platform/bitmaps.h"
+#include "platform/qt/qt_font.h"
+
+namespace {
+
+constexpr char16_t LEFT_TO_RIGHT_OVERRIDE = 0x202D;
+constexpr char16_t POP_DIRECTIONAL_FORMATTING = 0x202C;
+constexpr int DEFAULT_PIXELS_PER_INCH = 96;
+
+QColor ToQColor(ColorRef color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
+
+int UnitCount(const char16_t* text, int count)
+{
+    if (count >= 0) {
+        return count;
+    }
+    return static_cast<int>(std::char_traits<char16_t>::length(text));
+}
+
+// The run as Qt must see it so that it keeps the given order.
+QString InGivenOrder(const char16_t* text, int count)
+{
+    QString wrapped;
+    wrapped.reserve(count + 2);
+    wrapped.append(QChar(LEFT_TO_RIGHT_OVERRIDE));
+    wrapped.append(QString::fromUtf16(text, count));
+    wrapped.append(QChar(POP_DIRECTIONAL_FORMATTING));
+    return wrapped;
+}
+
+} // namespace
+
+QtDeviceContext::QtDeviceContext(QImage* image, std::function<void()> drawn)
+    : image_(image),
+      drawn_(std::move(drawn)),
+      fontHandle_(GetSystemFont()),
+      font_(FontFromDescription(GetSystemFont()->logFont)),
+      metrics_(font_),
+      penHandle_(GetStockBlackPen()),
+      pen_(*GetStockBlackPen()),
+      brushHandle_(GetStockObject(WHITE_BRUSH)),
+      brush_(*GetStockObject(WHITE_BRUSH))
+{
+}
+
+QImage* QtDeviceContext::Target()
+{
+    if (image_ != nullptr) {
+        return image_;
+    }
+    return bitmap_ != nullptr ? &bitmapImage_ : nullptr;
+}
+
+void QtDeviceContext::Drawn()
+{
+    if (drawn_) {
+        drawn_();
+    }
+}
+
+FontHandle QtDeviceContext::SelectFont(FontHandle font)
+{
+    if (font == nullptr) {
+        return nullptr;
+    }
+    FontHandle previous = fontHandle_;
+    fontHandle_ = font;
+    font_ = FontFromDescription(font->logFont);
+    metrics_ = QFontMetricsF(font_);
+    return previous;
+}
+
+PenHandle QtDeviceContext::SelectPen(PenHandle pen)
+{
+    if (pen == nullptr) {
+        return nullptr;
+    }
+    PenHandle previous = penHandle_;
+    penHandle_ = pen;
+    pen_ = *pen;
+    return previous;
+}
+
+BrushHandle QtDeviceContext::SelectBrush(BrushHandle brush)
+{
+    if (brush == nullptr) {
+        return nullptr;
+    }
+    BrushHandle previous = brushHandle_;
+    brushHandle_ = brush;
+    brush_ = *brush;
+    return previous;
+}
+
+BitmapHandle QtDeviceContext::SelectBitmap(BitmapHandle bitmap)
+{
+    // A window's context draws into the window; only memory contexts take bitmaps.
+    if (bitmap == nullptr || image_ != nullptr) {
+        return nullptr;
+    }
+    BitmapHandle previous = bitmap_;
+    bitmap_ = bitmap;
+    bitmapImage_ = QImage(reinterpret_cast<uchar*>(bitmap->pixels.data()), bitmap->width, bitmap->height,
+                          bitmap->width * static_cast<int>(sizeof(uint32_t)), QImage::Format_ARGB32);
+    return previous;
+}
+
+TextMetrics QtDeviceContext::GetTextMetrics()
+{
+    QFontMetrics metrics(font_);
+    return TextMetrics{metrics.height(), metrics.ascent(), metrics.descent(), metrics.averageCharWidth(),
+                       metrics.maxWidth()};
+}
+
+int QtDeviceContext::Extent(const QString& units) const
+{
+    return static_cast<int>(std::ceil(metrics_.horizontalAdvance(units)));
+}
+
+bool QtDeviceContext::GetTextExtentExPoint(const char16_t* text, int count, int maxExtent, int* fit, Size* size)
+{
+    int units = UnitCount(text, count);
+    if (fit != nullptr) {
+        auto fits = [&](int n) { return n == 0 || Extent(InGivenOrder(text, n)) <= maxExtent; };
+        // Summed character advances guess the count; whole runs measured around the guess settle
+        // it, so that shaping between characters is counted as drawing will count it.
+        int guess = 0;
+        qreal sum = 0;
+        while (guess < units && (sum += metrics_.horizontalAdvance(QChar(text[guess]))) <= maxExtent) {
+            ++guess;
+        }
+        int low = 0;
+        int high = units + 1; // fits(low) holds, fits(high) does not (units + 1 never fits)
+        int step = 1;
+        if (fits(guess)) {
+            low = guess;
+            while (low + step <= units && fits(low + step)) {
+                low += step;
+                step *= 2;
+            }
+            high = std::min(low + step, units + 1);
+        } else {
+            high = guess;
+            while (high - step > 0 && !fits(high - step)) {
+                high -= step;
+                step *= 2;
+            }
+            low = std::max(high - step, 0);
+        }
+        while (high - low > 1) {
+            int middle = low + (high - low) / 2;
+            if (fits(middle)) {
+                low = middle;
+            } else {
+                high = middle;
+            }
+        }
+        *fit = maxExtent < 0 ? 0 : low;
+    }
+    if (size != nullptr) {
+        *size = Size{units == 0 ? 0 : Extent(InGivenOrder(text, units)), QFontMetrics(font_).height()};
+    }
+    return true;
+}
+
+int QtDeviceContext::DrawText(const char16_t* text, int count, const Rect& rect, unsigned format)
+{
+    QFontMetrics metrics(font_);
+    int height = metrics.height();
+    QImage* target = Target();
+    if (target == nullptr) {
+        return height;
+    }
+    QString units = InGivenOrder(text, UnitCount(text, count));
+    int width = Extent(units);
+    int x = rect.left;
+    if ((format & DT_CENTER) != 0) {
+        x = rect.left + (rect.right - rect.left - width) / 2;
+    } else if ((format & DT_RIGHT) != 0) {
+        x = rect.right - width;
+    }
+    int y = rect.top;
+    if ((format & DT_VCENTER) != 0) {
+        y = rect.top + (rect.bottom - rect.top - height) / 2;
+    } else if ((format & DT_BOTTOM) != 0) {
+        y = rect.bottom - height;
+    }
+    QPainter painter(target);
+    painter.setClipRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
+    painter.fillRect(QRect(x, y, width, height), ToQColor(bkColor_));
+    painter.setFont(font_);
+    painter.setPen(ToQColor(textColor_));
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.drawText(QPointF(x, y + metrics.ascent()), units);
+    painter.end();
+    Drawn();
+    return height;
+}
+
+ColorRef QtDeviceContext::SetTextColor(ColorRef color)
+{
+    ColorRef previous = textColor_;
+    textColor_ = color;
+    return previous;
+}
+
+ColorRef QtDeviceContext::SetBkColor(ColorRef color)
+{
+    ColorRef previous = bkColor_;
+    bkColor_ = color;
+    return previous;
+}
+
+bool QtDeviceContext::Rectangle(int left, int top, int right, int bottom)
+{
+    QImage* target = Target();
+    if (target == nullptr || right <= left || bottom <= top) {
+        return false;
+    }
+    QPainter painter(target);
+    if (!brush_.hollow) {
+        painter.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(brush_.color));
+    }
+    if (pen_.style != PS_NULL) {
+        // The outline lies inside the rectangle, one pen width thick.
+        QColor color = ToQColor(pen_.color);
+        int thickness = std::max(1, pen_.width);
+        int width = right - left;
+        int height = bottom - top;
+        painter.fillRect(QRect(left, top, width, std::min(thickness, height)), color);
+        painter.fillRect(QRect(left, std::max(top, bottom - thickness), width, std::min(thickness, height)), color);
+        painter.fillRect(QRect(left, top, std::min(thickness, width), height), color);
+        painter.fillRect(QRect(std::max(left, right - thickness), top, std::min(thickness, width), height), color);
+    }
+    painter.end();
+    Drawn();
+    return true;
+}
+
+bool QtDeviceContext::FillRect(const Rect& rect, BrushHandle brush)
+{
+    QImage* target = Target();
+    if (target == nullptr || brush == nullptr) {
+        return false;
+    }
+    if (!brush->hollow) {
+        QPainter painter(target);
+        painter.fillRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
+                         ToQColor(brush->color));
+        painter.end();
+        Drawn();
+    }
+    return true;
+}
+
+DeviceContextHandle QtDeviceContext::CreateCompatibleDC() { return new QtDeviceContext(nullptr); }
+
+bool QtDeviceContext::BitBlt(int x, int y, int width, int height, DeviceContextHandle source, int sourceX,
+                             int sourceY, uint32_t rop)
+{
+    auto* from = dynamic_cast<QtDeviceContext*>(source);
+    QImage* target = Target();
+    if (rop != SRCCOPY || from == nullptr || from->Target() == nullptr || target == nullptr) {
+        return false;
+    }
+    QPainter painter(target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(x, y), *from->Target(), QRect(sourceX, sourceY, width, height));
+    painter.end();
+    Drawn();
+    return true;
+}
+
+int QtDeviceContext::GetDeviceCaps(int index)
+{
+    if (index != LOGPIXELSX && index != LOGPIXELSY) {
+        return 0;
+    }
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return DEFAULT_PIXELS_PER_INCH;
+    }
+    return static_cast<int>(std::lround(index == LOGPIXELSX ? screen->logicalDotsPerInchX()
+                                                             : screen->logicalDotsPerInchY()));
+}
+
+DeviceContextHandle CreateImageDeviceContext(QImage* image, std::function<void()> drawn)
+{
+    return new QtDeviceContext(image, std::move(drawn));
+}

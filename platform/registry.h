@@ -6,14 +6,13 @@
 // regard to case; each key holds named values (names also compared without regard to case), each
 // value a type and its bytes.
 //
-// The Qt layer (platform/qt/registry_qsettings.cpp) keeps the whole hive in one INI file,
+// The Qt layer (platform/qt/registry_qsettings.cpp) keeps the whole hive in one file,
 // "$XDG_CONFIG_HOME/Quillfen/Orvanel.ini" (with XDG_CONFIG_HOME unset: "~/.config/Quillfen/Orvanel.ini"),
-// read and written through QSettings. A key is a group of that file, kept in the spelling it was
-// created with. Values are stored so that a person can edit them by hand:
-//   REG_SZ     the text itself (no terminating NUL)
-//   REG_DWORD  "dword:" and eight hexadecimal digits, as registry export files write it
-//   REG_BINARY QSettings' "@ByteArray(...)"
-// Any other text, such as a number typed by hand, reads back as REG_SZ.
+// read and written through QSettings in a text form of our own (platform/qt/registry_hive_format.h)
+// that a person can edit: a section a key, and each value with its type as registry export files
+// write it ("Flags"=dword:d1140040, "FontName"="Tahoma", "Bookmarks"=hex:05,00,00,00). A value
+// typed by hand without quotes or a type, such as Flags=2048, is text. A key keeps the spelling
+// it was created with.
 // Every set writes the file at once, through a temporary file renamed over the old one, so a
 // crash or a full disk during the write leaves the previous file whole.
 

@@ -1,0 +1,17 @@
+#include "shell/checked_alloc.h"
+
+#include <cstdlib>
+
+#include "platform/message_box.h"
+#include "shell/settings_load_save.h"
+
+void* CheckedAlloc(size_t size)
+{
+    // malloc may answer a request for nothing with null, which must not read as running out.
+    void* block = std::malloc(size != 0 ? size : 1);
+    if (block == nullptr) {
+        ShowMessageBox(nullptr, u"There is not enough memory, aborting", u"Error", MB_ICONHAND | MB_OK);
+        SaveSettingsAndQuit();
+    }
+    return block;
+}

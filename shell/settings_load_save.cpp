@@ -1,0 +1,107 @@
+#include "shell/settings_load_save.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/bitmaps.h"
+#include "platform/message_loop.h"
+#include "platform/program_path.h"
+#include "shell/app_state.h"
+#include "shell/bookmark_storage.h"
+#include "shell/settings_store.h"
+#include "view/article_view.h"
+
+namespace {
+
+constexpr uint32_t LOW_16_BITS = 0xFFFF;
+
+// Whether the application state holds the stored settings, so that writing it back loses nothing.
+enum class SettingsState { NOT_LOADED, LOADING, LOADED };
+SettingsState settingsState = SettingsState::NOT_LOADED;
+
+void LoadFaceName()
+{
+    char16_t* name = ReadProductString(FONT_NAME_VALUE);
+    if (name == nullptr) {
+        return;
+    }
+    std::u16string_view text(name);
+    if (!text.empty()) {
+        size_t length = text.copy(appState.font.faceName, FACE_NAME_CAPACITY - 1);
+        appState.font.faceName[length] = 0;
+    }
+    std::free(name);
+}
+
+void WriteSettings()
+{
+    if (appState.searchString[0] != 0) {
+        WriteProductText8(SEARCH_STRING_VALUE, appState.searchString);
+    }
+    if (appState.font.faceName[0] != 0) {
+        WriteProductString(FONT_NAME_VALUE, appState.font.faceName);
+    }
+    if (appState.font.fontSize != 0) {
+        WriteProductDword(FONT_SIZE_VALUE, static_cast<uint32_t>(appState.font.fontSize));
+    }
+    if (appState.font.fontAsciiBase != 0) {
+        WriteProductDword(FONT_ASCII_BASE_VALUE, static_cast<uint32_t>(appState.font.fontAsciiBase));
+    }
+    if (appState.view != nullptr) {
+        WriteProductDword(LAST_POSITION_VALUE, appState.view->topLine);
+    }
+    WriteProductDword(FLAGS_VALUE, appState.flags);
+    if (appState.currentArticle != 0) {
+        WriteProductDword(LESSON_VALUE, appState.currentArticle);
+    }
+}
+
+} // namespace
+
+void LoadSettings()
+{
+    settingsState = SettingsState::LOADING;
+    std::u16string programPath = ProgramPath();
+    if (!programPath.empty()) {
+        WriteProductString(PROGRAM_PATH_VALUE, programPath.c_str());
+    }
+    LoadFaceName();
+    ReadBoundedBytes(SEARCH_STRING_VALUE, appState.searchString, SEARCH_STRING_CAPACITY);
+    appState.font.fontSize = ReadProductDword(FONT_SIZE_VALUE, 0);
+    appState.font.fontAsciiBase = ReadProductDword(FONT_ASCII_BASE_VALUE, DEFAULT_FONT_ASCII_BASE);
+    appState.lastPosition = static_cast<uint16_t>(ReadProductDword(LAST_POSITION_VALUE, 0) & LOW_16_BITS);
+    appState.flags = static_cast<uint32_t>(ReadProductDword(FLAGS_VALUE, static_cast<int32_t>(DEFAULT_FLAGS)));
+    appState.currentArticle = static_cast<uint16_t>(ReadProductDword(LESSON_VALUE, 0) & LOW_16_BITS);
+    for (int i = 0; i < INDEX_ICON_COUNT; ++i) {
+        appState.indexIcons[i] = LoadBitmapResource(appState.instance, INDEX_ICON_RESOURCE_FIRST + i);
+    }
+    InitBookmarks();
+    // An allocation failure on the way has already run the exit sequence; nothing is to be kept.
+    if (settingsState == SettingsState::LOADING) {
+        settingsState = SettingsState::LOADED;
+    }
+}
+
+void SaveSettingsAndQuit()
+{
+    for (BitmapHandle& icon : appState.indexIcons) {
+        if (icon != nullptr) {
+            DeleteBitmap(icon);
+            icon = nullptr;
+        }
+    }
+    bool writeBack = settingsState == SettingsState::LOADED;
+    settingsState = SettingsState::NOT_LOADED;
+    if (writeBack) {
+        WriteSettings();
+    }
+    if (appState.view != nullptr) {
+        FreeArticleView(appState.view, true);
+        appState.view = nullptr;
+    }
+    if (writeBack) {
+        StoreBookmarks();
+    }
+    FreeBookmarks();
+    PostQuitMessage(0);
+}

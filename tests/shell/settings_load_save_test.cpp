@@ -1,0 +1,191 @@
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/message_loop.h"
+#include "platform/program_path.h"
+#include "platform/registry.h"
+#include "shell/settings_load_save.h"
+#include "shell/settings_store.h"
+#include "tests/shell/settings_fixture.h"
+#include "tests/support/test_device_context.h"
+#include "view/article_view.h"
+
+namespace {
+
+class SettingsLoadSaveTest : public SettingsTest {
+protected:
+    void TearDown() override
+    {
+        if (appState.view != nullptr) {
+            FreeArticleView(appState.view, true);
+        }
+        TakeQuitRequest();
+        SettingsTest::TearDown();
+    }
+
+    void MakeView(uint16_t topLine)
+    {
+        appState.view = CreateArticleView(&dc, nullptr, &appState.font, 0);
+        ASSERT_NE(appState.view, nullptr);
+        appState.view->topLine = topLine;
+    }
+
+    TestDeviceContext dc;
+};
+
+TEST_F(SettingsLoadSaveTest, FirstRunKeepsTheDefaultsAndWritesTheProgramPath)
+{
+    LoadSettings();
+    EXPECT_EQ(appState.font.faceName[0], 0);
+    EXPECT_EQ(appState.font.fontSize, 0);
+    EXPECT_EQ(appState.font.fontAsciiBase, 1488);
+    EXPECT_EQ(appState.flags, 0xD1140040u);
+    EXPECT_EQ(appState.lastPosition, 0);
+    EXPECT_EQ(appState.currentArticle, 0);
+    EXPECT_EQ(appState.searchString[0], 0);
+    EXPECT_EQ(appState.bookmarks, nullptr);
+    EXPECT_EQ(appState.bookmarkCount, 0);
+
+    std::u16string path = ProgramPath();
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"Program Path"), (StoredValue{REG_SZ, TextBytes(path)}));
+}
+
+TEST_F(SettingsLoadSaveTest, StoredValuesAreReadAsStored)
+{
+    SetStoredText(PRODUCT_KEY, u"FontName", std::u16string(40, u'F'));
+    SetStoredValue(PRODUCT_KEY, u"SearchString", REG_BINARY, std::vector<uint8_t>(50, 'q'));
+    SetStoredDword(PRODUCT_KEY, u"FontSize", 0xFFFFFFEE);
+    SetStoredText(PRODUCT_KEY, u"FontAsciiBase", u"");
+    SetStoredDword(PRODUCT_KEY, u"LastPosition", 0x12345);
+    SetStoredText(PRODUCT_KEY, u"Flags", u"2048");
+    SetStoredDword(PRODUCT_KEY, u"Lesson", 0x7000A);
+    SetStoredValue(PRODUCT_KEY, u"Bookmarks", REG_BINARY, {5, 0, 2, 0, 9, 0, 0, 0});
+
+    LoadSettings();
+    EXPECT_EQ(std::u16string(appState.font.faceName), std::u16string(31, u'F'));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(appState.searchString)), std::string(33, 'q'));
+    EXPECT_EQ(appState.font.fontSize, -18);
+    EXPECT_EQ(appState.font.fontAsciiBase, 0);
+    EXPECT_EQ(appState.lastPosition, 0x2345);
+    EXPECT_EQ(appState.flags, 0x800u);
+    EXPECT_EQ(appState.currentArticle, 10);
+    ASSERT_NE(appState.bookmarks, nullptr);
+    EXPECT_EQ(appState.bookmarkCount, 3);
+    EXPECT_EQ(std::vector<uint16_t>(appState.bookmarks, appState.bookmarks + 4), (std::vector<uint16_t>{5, 2, 9, 0}));
+}
+
+TEST_F(SettingsLoadSaveTest, ExitWritesWhatItHolds)
+{
+    SetStoredText(PRODUCT_KEY, u"Flags", u"2048");
+    LoadSettings();
+    std::u16string(u"David").copy(appState.font.faceName, 5);
+    appState.font.fontSize = 22;
+    appState.font.fontAsciiBase = 224;
+    appState.currentArticle = 17;
+    std::memcpy(appState.searchString, "abc", 4);
+    appState.bookmarks = static_cast<uint16_t*>(std::malloc(4 * sizeof(uint16_t)));
+    appState.bookmarks[0] = 5;
+    appState.bookmarks[1] = 2;
+    appState.bookmarks[2] = 9;
+    appState.bookmarks[3] = 0;
+    appState.bookmarkCount = 3;
+    MakeView(44);
+
+    SaveSettingsAndQuit();
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"FontName"), (StoredValue{REG_SZ, TextBytes(u"David")}));
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"FontSize"), (StoredValue{REG_DWORD, DwordBytes(22)}));
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"FontAsciiBase"), (StoredValue{REG_DWORD, DwordBytes(224)}));
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"LastPosition"), (StoredValue{REG_DWORD, DwordBytes(44)}));
+    // Stored as text before, written back as a number even though it did not change.
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"Flags"), (StoredValue{REG_DWORD, DwordBytes(0x800)}));
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"Lesson"), (StoredValue{REG_DWORD, DwordBytes(17)}));
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"SearchString"), (StoredValue{REG_BINARY, {'a', 'b', 'c', 0}}));
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"Bookmarks"), (StoredValue{REG_BINARY, {5, 0, 2, 0, 9, 0, 0, 0}}));
+
+    EXPECT_EQ(appState.view, nullptr);
+    EXPECT_EQ(appState.bookmarks, nullptr);
+    EXPECT_TRUE(QuitRequested());
+    EXPECT_EQ(TakeQuitRequest(), 0);
+}
+
+TEST_F(SettingsLoadSaveTest, ExitLeavesEmptyAndZeroValuesAsStored)
+{
+    SetStoredText(PRODUCT_KEY, u"FontName", u"Keep");
+    SetStoredValue(PRODUCT_KEY, u"SearchString", REG_BINARY, {'k', 0});
+    SetStoredDword(PRODUCT_KEY, u"FontSize", 12);
+    SetStoredDword(PRODUCT_KEY, u"FontAsciiBase", 97);
+    SetStoredDword(PRODUCT_KEY, u"LastPosition", 30);
+    SetStoredDword(PRODUCT_KEY, u"Lesson", 8);
+    LoadSettings();
+    appState.font.faceName[0] = 0;
+    appState.searchString[0] = 0;
+    appState.font.fontSize = 0;
+    appState.font.fontAsciiBase = 0;
+    appState.currentArticle = 0;
+    appState.flags = 0;
+
+    SaveSettingsAndQuit(); // no view: LastPosition stays too
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"FontName"), (StoredValue{REG_SZ, TextBytes(u"Keep")}));
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"SearchString"), (StoredValue{REG_BINARY, {'k', 0}}));
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"FontSize"), (StoredValue{REG_DWORD, DwordBytes(12)}));
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"FontAsciiBase"), (StoredValue{REG_DWORD, DwordBytes(97)}));
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"LastPosition"), (StoredValue{REG_DWORD, DwordBytes(30)}));
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"Lesson"), (StoredValue{REG_DWORD, DwordBytes(8)}));
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"Flags"), (StoredValue{REG_DWORD, DwordBytes(0)}));
+}
+
+TEST_F(SettingsLoadSaveTest, ExitBeforeAViewExistsWritesNoLastPosition)
+{
+    LoadSettings();
+    SaveSettingsAndQuit();
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"LastPosition"), std::nullopt);
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"Flags"), (StoredValue{REG_DWORD, DwordBytes(0xD1140040)}));
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"Bookmarks"), (StoredValue{REG_BINARY, {0, 0}}));
+    EXPECT_TRUE(QuitRequested());
+}
+
+TEST_F(SettingsLoadSaveTest, MakerKeyIsNeverWritten)
+{
+    SetStoredText(MAKER_KEY, u"FullScreen", u"1");
+    SetStoredDword(MAKER_KEY, u"SurroundingGutter", 4);
+    LoadSettings();
+    appState.font.fontSize = 10;
+    appState.currentArticle = 3;
+    MakeView(1);
+    SaveSettingsAndQuit();
+
+    EXPECT_EQ(GetStoredValue(MAKER_KEY, u"FullScreen"), (StoredValue{REG_SZ, TextBytes(u"1")}));
+    EXPECT_EQ(GetStoredValue(MAKER_KEY, u"SurroundingGutter"), (StoredValue{REG_DWORD, DwordBytes(4)}));
+    for (const char16_t* name : {PROGRAM_PATH_VALUE, FONT_SIZE_VALUE, LAST_POSITION_VALUE, FLAGS_VALUE, LESSON_VALUE,
+                                 BOOKMARKS_VALUE}) {
+        EXPECT_EQ(GetStoredValue(MAKER_KEY, name), std::nullopt);
+        EXPECT_NE(GetStoredValue(PRODUCT_KEY, name), std::nullopt);
+    }
+}
+
+// The exit sequence also runs when an allocation fails, and may run again when the window goes;
+// neither may overwrite the stored settings with state that was never loaded or already freed.
+TEST_F(SettingsLoadSaveTest, ExitWithoutLoadedSettingsWritesNothing)
+{
+    SetStoredDword(PRODUCT_KEY, u"Flags", 0x40);
+    SetStoredValue(PRODUCT_KEY, u"Bookmarks", REG_BINARY, {5, 0, 0, 0});
+
+    SaveSettingsAndQuit();
+    EXPECT_TRUE(QuitRequested());
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"Flags"), (StoredValue{REG_DWORD, DwordBytes(0x40)}));
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"Bookmarks"), (StoredValue{REG_BINARY, {5, 0, 0, 0}}));
+
+    LoadSettings();
+    appState.flags = 0x80;
+    SaveSettingsAndQuit();
+    appState.flags = 0;
+    SaveSettingsAndQuit();
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"Flags"), (StoredValue{REG_DWORD, DwordBytes(0x80)}));
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"Bookmarks"), (StoredValue{REG_BINARY, {5, 0, 0, 0}}));
+}
+
+} // namespace

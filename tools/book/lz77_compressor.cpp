@@ -12,6 +12,8 @@ constexpr uint32_t HASH_SIZE = 1u << HASH_BITS;
 constexpr uint32_t HASH_MULTIPLIER = 2654435761u; // Knuth's multiplicative constant
 constexpr int HASH_WORD_BITS = 32;
 constexpr int NO_POSITION = -1;
+constexpr uint32_t ONE_BYTE_TOKEN = 1; // a literal, a space pair, or a run's count byte
+constexpr int SPACE_PAIR_LENGTH = 2;
 constexpr uint16_t LOW_BYTE_MASK = 0xFF;
 
 enum class TokenKind : uint8_t { Literal, SpacePair, LiteralRun, BackReference };
@@ -84,14 +86,14 @@ std::vector<Step> ChooseSteps(std::span<const uint8_t> text, const std::vector<M
             consider(TokenKind::BackReference, length, PALMDOC_BACK_REFERENCE_SIZE);
         }
         if (text[i] == ' ' && i + 1 < n && IsPalmDocSpacePairChar(text[i + 1])) {
-            consider(TokenKind::SpacePair, 2, 1);
+            consider(TokenKind::SpacePair, SPACE_PAIR_LENGTH, ONE_BYTE_TOKEN);
         }
         if (IsPalmDocLiteral(text[i])) {
-            consider(TokenKind::Literal, 1, 1);
+            consider(TokenKind::Literal, 1, ONE_BYTE_TOKEN);
         }
         // Longest first: of equally cheap parses, the one that fills its runs from the front wins.
         for (int length = std::min<int>(PALMDOC_LITERAL_RUN_LAST, n - i); length >= 1; --length) {
-            consider(TokenKind::LiteralRun, length, 1 + length);
+            consider(TokenKind::LiteralRun, length, ONE_BYTE_TOKEN + length);
         }
     }
     return steps;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <span>
+#include <system_error>
 #include <vector>
 
 namespace {

@@ -6,7 +6,9 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/message_loop.h"
 #include "platform/registry.h"
+#include "shell/settings_load_save.h"
 
 void SettingsTest::SetUp()
 {
@@ -26,7 +28,10 @@ void SettingsTest::SetUp()
 
 void SettingsTest::TearDown()
 {
-    std::free(appState.bookmarks);
+    // Ends whatever run the test began, so the next test starts with no settings loaded, and
+    // frees the view, the list and the pictures.
+    SaveSettingsAndQuit();
+    TakeQuitRequest();
     appState = savedState;
     ignoreActivate = savedFlags[0];
     fullScreen = savedFlags[1];

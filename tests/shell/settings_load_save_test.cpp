@@ -17,15 +17,6 @@ namespace {
 
 class SettingsLoadSaveTest : public SettingsTest {
 protected:
-    void TearDown() override
-    {
-        if (appState.view != nullptr) {
-            FreeArticleView(appState.view, true);
-        }
-        TakeQuitRequest();
-        SettingsTest::TearDown();
-    }
-
     void MakeView(uint16_t topLine)
     {
         appState.view = CreateArticleView(&dc, nullptr, &appState.font, 0);

@@ -18,9 +18,9 @@
 // value (a number typed as 2048, say) is text. Empty lines and lines starting with ";" or "#" are
 // skipped, and so are lines that cannot be read.
 //
-// QSettings' own INI writer can report success for a file that a full disk cut short (the
-// buffered rest is lost in the final flush of its QSaveFile, unchecked); this writer flushes
-// itself and reports the failure, so QSettings discards the temporary file and keeps the old one.
+// With QSettings' own INI writer, a write that ran out of disk space was reported as done and the
+// cut file renamed over the whole one (seen with Qt 6.4). This writer flushes the file itself and
+// reports a failure, so QSettings discards its temporary file and the old one stays.
 
 bool ReadRegistryHive(QIODevice& device, QSettings::SettingsMap& map);
 bool WriteRegistryHive(QIODevice& device, const QSettings::SettingsMap& map);

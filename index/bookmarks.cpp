@@ -18,10 +18,11 @@ constexpr const char16_t* REMOVE_CAPTION = u"Bookmark";
 
 // The group's records.
 constexpr uint16_t GROUP_HEADING_ID = 0x8877;
-constexpr uint8_t GROUP_HEADING_FLAGS = INDEX_SHOWN | INDEX_OPEN | INDEX_ENTRY_FLAGS;
+constexpr uint8_t GROUP_STYLE = 0x01; // the normal font
+constexpr uint8_t GROUP_HEADING_FLAGS = INDEX_SHOWN | INDEX_OPEN | GROUP_STYLE;
 constexpr uint8_t GROUP_HEADING_LEVEL = 1;
 constexpr char GROUP_HEADING_TEXT[] = "jiyu";
-constexpr uint8_t GROUP_LINK_FLAGS = INDEX_SHOWN | INDEX_ENTRY_FLAGS;
+constexpr uint8_t GROUP_LINK_FLAGS = INDEX_SHOWN | GROUP_STYLE;
 constexpr uint8_t GROUP_LINK_LEVEL = 2;
 constexpr size_t END_RECORD_SIZE = 5;
 constexpr int BITS_PER_BYTE = 8;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "platform/bitmaps.h"
 #include "platform/message_loop.h"

@@ -210,7 +210,10 @@ INSTANTIATE_TEST_SUITE_P(Articles, ShippedHeadingTest,
                                          HeadingCase{151, u"פרק א", u"משלי"},
                                          HeadingCase{181, u"פרק לא", u"משלי"},
                                          HeadingCase{182, u"פרק א", u"קהלת"},
-                                         HeadingCase{201, u"פרק ח", u"שיר השירים"}));
+                                         HeadingCase{201, u"פרק ח", u"שיר השירים"}),
+                         [](const testing::TestParamInfo<HeadingCase>& info) {
+                             return "Article" + std::to_string(info.param.number);
+                         });
 
 TEST_F(ShippedBookTest, VersesOpenWithTheirNumeral)
 {

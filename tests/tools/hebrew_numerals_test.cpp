@@ -1,5 +1,7 @@
 #include "tools/book/hebrew_numerals.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,7 +26,10 @@ INSTANTIATE_TEST_SUITE_P(Numbers, HebrewNumeralTest,
                                          NumeralCase{115, u"קטו"}, NumeralCase{116, u"קטז"},
                                          NumeralCase{119, u"קיט"}, NumeralCase{150, u"קנ"}, NumeralCase{176, u"קעו"},
                                          NumeralCase{400, u"ת"}, NumeralCase{515, u"תקטו"},
-                                         NumeralCase{900, u"תתק"}, NumeralCase{999, u"תתקצט"}));
+                                         NumeralCase{900, u"תתק"}, NumeralCase{999, u"תתקצט"}),
+                         [](const testing::TestParamInfo<NumeralCase>& info) {
+                             return "Number" + std::to_string(info.param.number);
+                         });
 
 TEST(HebrewNumeral, IsEmptyOutsideTheNumbersItCanWrite)
 {

@@ -1,5 +1,8 @@
 #include "tools/book/letter_code_encoding.h"
 
+#include <cstdio>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,7 +26,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ByteCase{u'-', 0x2D}, ByteCase{u':', 0x3A}, ByteCase{u'A', 0x41}, ByteCase{u'`', 0x60},
                     ByteCase{u'a', -1}, ByteCase{u'z', -1}, ByteCase{u'~', -1}, ByteCase{u'\t', -1},
                     ByteCase{u'\0', -1}, ByteCase{0x7F, -1}, ByteCase{0x05CF, -1}, ByteCase{0x05EB, -1},
-                    ByteCase{0x05C3, -1}, ByteCase{u'é', -1}, ByteCase{0xFFFD, -1}));
+                    ByteCase{0x05C3, -1}, ByteCase{u'é', -1}, ByteCase{0xFFFD, -1}),
+    [](const testing::TestParamInfo<ByteCase>& info) {
+        char name[sizeof "U0000"];
+        std::snprintf(name, sizeof name, "U%04X", static_cast<unsigned>(info.param.unit));
+        return std::string(name);
+    });
 
 TEST(LetterCode, EncodesTextAndDecodesItBack)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+struct AcceleratorResource;
+
 // The thread's message queue.
 
 // Asks the message loop to end with that exit code once it reaches the request.
@@ -14,3 +16,7 @@ int TakeQuitRequest();
 // The running loop's way of ending (installed by the host's message loop). Returns the previous.
 using QuitHandler = void (*)(int exitCode);
 QuitHandler SetQuitHandler(QuitHandler handler);
+
+// Runs the loop until a quit request arrives; keys of the accelerator table (may be null) become
+// commands of the active window. Returns the request's exit code. Implemented by the host.
+int RunMessageLoop(const AcceleratorResource* accelerators);

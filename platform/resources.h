@@ -24,13 +24,15 @@ struct MenuResource;
 struct AcceleratorResource;
 struct MenuBarResource;
 struct IconResource;
+struct DialogTemplate;
 struct StringResource {
     int id;
     std::u16string_view text;
 };
 
 // The program's resources: raw data by id, bitmaps (platform/bitmaps.h), menus and accelerator
-// tables (platform/menu.h), strings, menu-bar descriptions (platform/menu_bar.h), icons.
+// tables (platform/menu.h), strings, menu-bar descriptions (platform/menu_bar.h), icons, dialog
+// templates (platform/dialog.h).
 struct ResourceModule {
     std::span<const ResourceEntry> entries;
     std::span<const BitmapResource> bitmaps;
@@ -39,6 +41,7 @@ struct ResourceModule {
     std::span<const StringResource> strings;
     std::span<const MenuBarResource> menuBars;
     std::span<const IconResource> icons;
+    std::span<const DialogTemplate> dialogs;
 };
 
 // The first item of that id in one of a module's tables, or null.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/device_context.h"
 #include "platform/handles.h"
 
 // Scroll-information record: which fields count is given by the mask bits.
@@ -18,13 +19,6 @@ struct ScrollInfo {
     unsigned page;
     int position;
     int trackPosition;
-};
-
-struct Rect {
-    int left;
-    int top;
-    int right;
-    int bottom;
 };
 
 // Window styles and show commands.

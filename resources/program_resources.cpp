@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/bitmaps.h"
+#include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/menu_bar.h"
 
@@ -161,8 +162,72 @@ constexpr const char* ICON_LARGE_ROWS[] = {
     "00000000000000000000000000000000",
 };
 
+// The About box's picture: an open scroll between its rollers, lines of text on both sides.
+constexpr std::array<uint32_t, 2> ABOUT_PALETTE = {0xFFFFFFFF, 0xFF000000};
+constexpr int ABOUT_BITMAP_WIDTH = 29;
+constexpr int ABOUT_BITMAP_HEIGHT = 21;
+constexpr const char* ABOUT_ROWS[] = {
+    "11111000000000000000000011111",
+    "01010000000000000000000001010",
+    "01011111111111111111111111010",
+    "01010000000000100000000001010",
+    "01010000000000000000000001010",
+    "01010011111110101111111001010",
+    "01010000000000000000000001010",
+    "01010011111110101111111001010",
+    "01010000000000000000000001010",
+    "01010011111110101111111001010",
+    "01010000000000000000000001010",
+    "01010011111110101111111001010",
+    "01010000000000000000000001010",
+    "01010011111110101111111001010",
+    "01010000000000000000000001010",
+    "01010011111110101111111001010",
+    "01010000000000000000000001010",
+    "01010000000000100000000001010",
+    "01011111111111111111111111010",
+    "01010000000000000000000001010",
+    "11111000000000000000000011111",
+};
+
 constexpr BitmapResource BITMAPS[] = {
     {TOOLBAR_BITMAP_ID, TOOLBAR_BITMAP_WIDTH, TOOLBAR_IMAGE_SIZE, PALETTE, TOOLBAR_ROWS},
+    {ABOUT_BITMAP_ID, ABOUT_BITMAP_WIDTH, ABOUT_BITMAP_HEIGHT, ABOUT_PALETTE, ABOUT_ROWS},
+};
+
+// Dialog templates, in dialog units, with the dialog font "System" at 8 points.
+constexpr std::u16string_view DIALOG_FONT_NAME = u"System";
+constexpr int DIALOG_FONT_POINT_SIZE = 8;
+constexpr unsigned DIALOG_STYLE = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_CENTER;
+constexpr unsigned ITEM_STYLE = WS_CHILD | WS_VISIBLE;
+constexpr unsigned LIST_STYLE =
+    ITEM_STYLE | WS_BORDER | WS_VSCROLL | WS_GROUP | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+constexpr unsigned PREVIEW_STYLE = ITEM_STYLE | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_RIGHT | ES_AUTOVSCROLL;
+constexpr unsigned RADIO_STYLE = ITEM_STYLE | BS_AUTORADIOBUTTON;
+
+// Font dialog 105. The "61" mapping sits above the other two in the right column.
+constexpr DialogItemTemplate FONT_DIALOG_ITEMS[] = {
+    {DialogItemKind::LIST_BOX, FACE_LIST_ID, u"", 7, 7, 107, 94, LIST_STYLE | LBS_SORT, 0},
+    {DialogItemKind::LIST_BOX, SIZE_LIST_ID, u"", 120, 44, 25, 56, LIST_STYLE, 0},
+    {DialogItemKind::EDIT, PREVIEW_ID, u"", 7, 106, 138, 50, PREVIEW_STYLE, 0},
+    {DialogItemKind::RADIO_BUTTON, MAPPING_61_ID, u"61", 116, 7, 29, 10, RADIO_STYLE, 0},
+    {DialogItemKind::RADIO_BUTTON, MAPPING_224_ID, u"224", 116, 19, 29, 10, RADIO_STYLE, 0},
+    {DialogItemKind::RADIO_BUTTON, MAPPING_5D0_ID, u"5D0", 116, 31, 29, 10, RADIO_STYLE, 0},
+};
+
+// About box 103. The link's text is the maker's home page (a build setting).
+constexpr unsigned LINK_STYLE = ITEM_STYLE | WS_TABSTOP | BS_OWNERDRAW;
+constexpr DialogItemTemplate ABOUT_DIALOG_ITEMS[] = {
+    {DialogItemKind::STATIC_BITMAP, STATIC_ITEM_ID, u"", 88, 7, 47, 20, ITEM_STYLE | SS_BITMAP, ABOUT_BITMAP_ID},
+    {DialogItemKind::STATIC_TEXT, STATIC_ITEM_ID, u"Version 1.84a", 7, 24, 45, 8, ITEM_STYLE, 0},
+    {DialogItemKind::OWNER_DRAWN_BUTTON, HOME_LINK_ID, u"" ORVANEL_HOME_PAGE, 7, 58, 100, 8, LINK_STYLE, 0},
+};
+
+constexpr DialogTemplate DIALOGS[] = {
+    {ABOUT_DIALOG_ID, u"Orvanel", 0, 0, 130, 85, DIALOG_STYLE, WS_EX_CAPTIONOKBTN, DIALOG_FONT_NAME,
+     DIALOG_FONT_POINT_SIZE, ABOUT_DIALOG_ITEMS},
+    {FONT_DIALOG_ID, u"Choose Font", 0, 0, 152, 167, DIALOG_STYLE, WS_EX_CAPTIONOKBTN, DIALOG_FONT_NAME,
+     DIALOG_FONT_POINT_SIZE, FONT_DIALOG_ITEMS},
 };
 
 constexpr int ICON_SMALL_SIZE = 16;
@@ -189,5 +254,6 @@ ResourceModule ProgramResources(std::span<const ResourceEntry> book)
     module.strings = STRINGS;
     module.menuBars = MENU_BARS;
     module.icons = ICONS;
+    module.dialogs = DIALOGS;
     return module;
 }

@@ -7,6 +7,9 @@ enum ResourceId : int {
     MAIN_ACCELERATOR_ID = 3,
     PROGRAM_ICON_ID = 101,
     MAIN_MENU_ID = 102,
+    ABOUT_DIALOG_ID = 103,
+    FONT_DIALOG_ID = 105,
+    ABOUT_BITMAP_ID = 113,
     TOOLBAR_BITMAP_ID = 114,
     GO_BUTTON_STRING_ID = 302,
     FILE_BUTTON_STRING_ID = 303,
@@ -29,6 +32,18 @@ enum Command : unsigned {
     CMD_FONT = 40006,
     CMD_COPY = 40007,
     CMD_APPEND = 40009,
+};
+
+// Items of the font dialog and the About box.
+enum DialogItemId : int {
+    STATIC_ITEM_ID = -1, // items the procedures never address
+    FACE_LIST_ID = 1001,
+    PREVIEW_ID = 1002,
+    MAPPING_61_ID = 1003,
+    MAPPING_224_ID = 1004,
+    MAPPING_5D0_ID = 1005,
+    SIZE_LIST_ID = 1006,
+    HOME_LINK_ID = 1025,
 };
 
 // The tool bar's bitmap: six square pictures side by side.

@@ -263,6 +263,19 @@ TEST_F(QtDeviceContextTest, MemoryContextCopiesItsBitmap)
     DeleteObject(red);
 }
 
+TEST_F(QtDeviceContextTest, DrawingCallsTellTheWindow)
+{
+    int drawn = 0;
+    QtDeviceContext watched(&image, [&drawn] { ++drawn; });
+    Rect band{0, 0, 10, 10};
+    FillRect(&watched, &band, GetStockObject(BLACK_BRUSH));
+    DrawText(&watched, u"\u05D0", 1, &band, DT_SINGLELINE);
+    Rectangle(&watched, 0, 0, 5, 5);
+    Size size{};
+    GetTextExtentPoint(&watched, u"\u05D0", 1, &size);
+    EXPECT_EQ(drawn, 3);
+}
+
 TEST_F(QtDeviceContextTest, StockBrushesAndPixelsPerInch)
 {
     Rect band{0, 0, IMAGE_WIDTH, 5};

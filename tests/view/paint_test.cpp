@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "store/letter_code.h"
 #include "store/records.h"
 #include "tests/view/view_fixture.h"
 #include "view/article_view.h"
@@ -208,6 +209,18 @@ TEST_F(Selection, DrawnOnlyOverWhatIsOnThePage)
     PaintSelection(view);
     EXPECT_EQ(Texts(dc.textRuns), (std::vector<std::string>{"klm"}));
     EXPECT_TRUE(dc.fills.empty());
+}
+
+TEST_F(ViewTest, DrawnRunsFollowTheDisplayReversal)
+{
+    appState.font.fontAsciiBase = FONT_ASCII_BASE_UNICODE;
+    const auto* stored = reinterpret_cast<const uint8_t*>("ab(");
+    DrawTextRun(&dc, stored, 3, 0, 0, 15, 10);
+    appState.flags = REVERSE_FLAG;
+    DrawTextRun(&dc, stored, 3, 0, 0, 15, 10);
+    ASSERT_EQ(dc.textRuns.size(), 2u);
+    EXPECT_EQ(dc.textRuns[0].text, u"\u05D0\u05D1(");
+    EXPECT_EQ(dc.textRuns[1].text, u")\u05D1\u05D0");
 }
 
 TEST_F(ViewTest, ColouredRunPutsBothColoursBack)

@@ -1,0 +1,67 @@
+#include "index/navigation.h"
+
+#include <cstdlib>
+
+#include "shell/app_state.h"
+#include "shell/check_marks.h"
+#include "store/article_loader.h"
+#include "view/article_view.h"
+
+constexpr int GO_TO_FAILED = 1;
+
+void SetCurrentArticle(uint16_t number)
+{
+    if (number == 0) {
+        if (appState.currentArticle == 0) {
+            appState.currentArticle = 1;
+            appState.lastPosition = 0;
+        }
+        return;
+    }
+    if (appState.currentArticle != number) {
+        appState.currentArticle = number;
+        appState.lastPosition = 0;
+    }
+}
+
+int GoToArticle(WindowHandle window, uint16_t number)
+{
+    uint16_t previous = appState.currentArticle;
+    SetCurrentArticle(number);
+    uint8_t* text = LoadArticle(appState.currentArticle, nullptr);
+    if (text == nullptr) {
+        appState.currentArticle = previous;
+        return GO_TO_FAILED;
+    }
+    if (appState.view == nullptr) {
+        // Nothing can show it; the text is not the view's to own.
+        std::free(text);
+    } else {
+        LayoutArticle(appState.view, text, true);
+        appState.view->topLine = 0;
+    }
+    RepaintView(window, PAINT_ALL);
+    UpdateBookmarkCheck(window, CHECK_MODE_SET);
+    return 0;
+}
+
+int StepArticle(WindowHandle window, int delta)
+{
+    int target = appState.currentArticle + delta;
+    if (target > ARTICLE_COUNT) {
+        target = 1;
+    } else if (target < 1) {
+        target = ARTICLE_COUNT;
+    }
+    return GoToArticle(window, static_cast<uint16_t>(target));
+}
+
+int NextArticle(WindowHandle window)
+{
+    return StepArticle(window, 1);
+}
+
+int PreviousArticle(WindowHandle window)
+{
+    return StepArticle(window, -1);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/handles.h"
+
+// The current article and the moves between articles.
+
+// Settles or changes appState.currentArticle: 0 turns "none yet" into article 1; another number
+// becomes current. A change puts lastPosition back to 0. Loads and draws nothing.
+void SetCurrentArticle(uint16_t number);
+
+// Loads article `number`, hands it to the view and shows it from its first row. 0 when shown;
+// 1 when it could not be loaded (the previous article stays, current and shown).
+int GoToArticle(WindowHandle window, uint16_t number);
+
+// The next (+1) or previous (-1) article, wrapping between the last and the first.
+int StepArticle(WindowHandle window, int delta);
+int NextArticle(WindowHandle window);
+int PreviousArticle(WindowHandle window);

@@ -1,0 +1,185 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/device_context.h"
+#include "platform/gdi_objects.h"
+#include "platform/handles.h"
+#include "platform/window.h"
+
+// Modal dialogs built from templates in the program's resources. A dialog and each of its items
+// are windows (PlatformWindow): device contexts, rectangles, moves and message boxes work with
+// them as with any window. An item's WindowRect is given in its dialog's client coordinates.
+
+// Template geometry is in dialog units: a quarter of the dialog font's average character width
+// across, an eighth of its height down (GetDialogBaseUnits).
+
+enum class DialogItemKind {
+    LIST_BOX,
+    EDIT,
+    RADIO_BUTTON,       // automatic: a click checks it and unchecks the other radio buttons
+    STATIC_TEXT,
+    STATIC_BITMAP,      // shows the bitmap resource `resourceId` at its own size
+    OWNER_DRAWN_BUTTON, // drawn by the procedure on MSG_DRAW_ITEM
+    PUSH_BUTTON,
+};
+
+// Window and item styles, with the system's numbers.
+constexpr unsigned WS_POPUP = 0x80000000;
+constexpr unsigned WS_CAPTION = 0x00C00000;
+constexpr unsigned WS_BORDER = 0x00800000;
+constexpr unsigned WS_SYSMENU = 0x00080000;
+constexpr unsigned WS_GROUP = 0x00020000;
+constexpr unsigned WS_TABSTOP = 0x00010000;
+constexpr unsigned WS_CHILD = 0x40000000;
+constexpr unsigned DS_SETFONT = 0x40;
+constexpr unsigned DS_CENTER = 0x800;
+constexpr unsigned WS_EX_CAPTIONOKBTN = 0x80000000; // an OK button in the caption
+constexpr unsigned LBS_NOTIFY = 0x1;
+constexpr unsigned LBS_SORT = 0x2;
+constexpr unsigned LBS_NOINTEGRALHEIGHT = 0x100;
+constexpr unsigned ES_RIGHT = 0x2;
+constexpr unsigned ES_MULTILINE = 0x4;
+constexpr unsigned ES_AUTOVSCROLL = 0x40;
+constexpr unsigned BS_AUTORADIOBUTTON = 0x9;
+constexpr unsigned BS_OWNERDRAW = 0xB;
+constexpr unsigned SS_BITMAP = 0xE;
+
+struct DialogItemTemplate {
+    DialogItemKind kind;
+    int id;
+    std::u16string_view text;
+    int x, y, cx, cy; // dialog units
+    unsigned style;
+    int resourceId; // the bitmap of a STATIC_BITMAP; 0 otherwise
+};
+
+struct DialogTemplate {
+    int id;
+    std::u16string_view caption;
+    int x, y, cx, cy; // dialog units; cx and cy are the client area's size
+    unsigned style;
+    unsigned exStyle;
+    std::u16string_view fontName;
+    int fontPointSize;
+    std::span<const DialogItemTemplate> items;
+};
+
+// Messages a dialog procedure receives beside MSG_SIZE, MSG_ACTIVATE, MSG_COMMAND, MSG_DESTROY
+// and MSG_LBUTTON_DOWN (platform/window_messages.h).
+enum DialogMessage : unsigned {
+    MSG_DRAW_ITEM = 43,    // wParam: the item's id; lParam: a DrawItem*
+    MSG_INIT_DIALOG = 272, // wParam: the item that gets the focus; lParam: DialogBoxParam's parameter
+};
+
+// Commands every dialog knows: OK (Enter, the caption's OK button) and Cancel (Escape, closing).
+constexpr int IDOK_COMMAND = 1;
+constexpr int IDCANCEL_COMMAND = 2;
+
+// Notification codes in the high word of MSG_COMMAND's wParam; lParam is the item.
+constexpr uint16_t BN_CLICKED = 0;
+constexpr uint16_t LBN_SELCHANGE = 1;
+constexpr uint16_t LBN_SETFOCUS = 4;
+
+// What MSG_DRAW_ITEM hands over: the item's device context (owned by the layer, valid for the
+// message only, with the item's font selected) and the rectangle to draw, in the item's pixels.
+constexpr unsigned ODT_BUTTON = 4;
+constexpr unsigned ODA_DRAWENTIRE = 1;
+constexpr unsigned ODS_SELECTED = 0x1;
+constexpr unsigned ODS_FOCUS = 0x10;
+
+struct DrawItem {
+    unsigned controlType;
+    int controlId;
+    unsigned itemAction;
+    unsigned itemState;
+    WindowHandle item;
+    DeviceContextHandle dc;
+    Rect itemRect;
+};
+
+using DialogProcedure = intptr_t (*)(WindowHandle dialog, unsigned message, uintptr_t wParam, intptr_t lParam);
+
+constexpr intptr_t DIALOG_FAILED = -1;
+
+// Builds dialog `templateId` of `module`, owned by `owner` (may be null), delivers
+// MSG_INIT_DIALOG with `parameter`, shows it and runs a nested message loop until the procedure
+// calls EndDialog; then MSG_DESTROY reaches the procedure and the dialog is gone. Returns the
+// EndDialog result, or DIALOG_FAILED when the template is missing or no dialog can be made.
+intptr_t DialogBoxParam(ModuleHandle module, int templateId, WindowHandle owner, DialogProcedure procedure,
+                        intptr_t parameter);
+
+// Ends the dialog's loop with `result` once the current message is handled. False for a window
+// that is not a dialog.
+bool EndDialog(WindowHandle dialog, intptr_t result);
+
+// The dialog's item of that id, or null.
+WindowHandle GetDlgItem(WindowHandle dialog, int id);
+// A dialog's owner; null for other windows and for dialogs without one.
+WindowHandle GetParent(WindowHandle window);
+// Gives the keyboard focus to a dialog item; a list box reports it with LBN_SETFOCUS.
+void SetFocus(WindowHandle item);
+
+// Dialog base units: the average character width (low word) and height (high word) of the
+// dialog font, in pixels.
+intptr_t GetDialogBaseUnits();
+
+// The shell's dialog set-up (SHInitDialog). On a desktop the "screen" is the owner's window:
+// sizing places the dialog over its owner's frame; the done button is an OK button in the
+// caption strip; the input panel does not exist.
+constexpr unsigned SHIDIM_FLAGS = 0x1;
+constexpr unsigned SHIDIF_DONEBUTTON = 0x1;
+constexpr unsigned SHIDIF_SIZEDLG = 0x2;
+constexpr unsigned SHIDIF_SIZEDLGFULLSCREEN = 0x4;
+constexpr unsigned SHIDIF_SIPDOWN = 0x8;
+constexpr unsigned SHIDIF_FULLSCREENNOMENUBAR = 0x10;
+
+struct ShellInitDialogInfo {
+    unsigned mask;
+    WindowHandle dialog;
+    unsigned flags;
+};
+bool SHInitDialog(const ShellInitDialogInfo* info);
+
+// List boxes. Indexes count from 0; LB_ERR reports no such entry or no selection.
+constexpr int LB_ERR = -1;
+// Adds at the end, or at the sorted place in an LBS_SORT list (ignoring case); returns the index.
+int ListBoxAddString(WindowHandle dialog, int id, std::u16string_view text);
+void ListBoxResetContent(WindowHandle dialog, int id);
+// Selects the first entry from the top that begins with `prefix` (ignoring case); returns its
+// index or LB_ERR (the selection is then unchanged). An empty prefix names no entry, so a list
+// with nothing chosen yet keeps nothing selected. Sends no notification.
+int ListBoxSelectString(WindowHandle dialog, int id, std::u16string_view prefix);
+int ListBoxGetCurSel(WindowHandle dialog, int id);
+int ListBoxGetCount(WindowHandle dialog, int id);
+// Copies the entry's text, NUL-terminated and cut to capacity - 1 units; returns its length or
+// LB_ERR.
+int ListBoxGetText(WindowHandle dialog, int id, int index, char16_t* buffer, int capacity);
+// The selected entry's text as ListBoxGetText; LB_ERR without a selection.
+int ListBoxGetSelectedText(WindowHandle dialog, int id, char16_t* buffer, int capacity);
+
+// Item text: edit contents, button and static captions.
+bool SetDlgItemText(WindowHandle dialog, int id, std::u16string_view text);
+// NUL-terminated and cut to capacity - 1 units; returns the length copied.
+int GetDlgItemText(WindowHandle dialog, int id, char16_t* buffer, int capacity);
+
+// Edit controls. A multi-line edit shows its text in the order given (no bidi reordering);
+// limits and selections apply to single-line edits.
+void EditSetLimit(WindowHandle dialog, int id, int limit);
+void EditSetSelection(WindowHandle dialog, int id, int start, int end);
+void EditReplaceSelection(WindowHandle dialog, int id, std::u16string_view text);
+
+// Radio buttons and check boxes.
+constexpr unsigned BST_UNCHECKED = 0;
+constexpr unsigned BST_CHECKED = 1;
+// Checks `checkId` and unchecks the other buttons with ids from `firstId` to `lastId`.
+void CheckRadioButton(WindowHandle dialog, int firstId, int lastId, int checkId);
+void CheckDlgButton(WindowHandle dialog, int id, unsigned state);
+unsigned IsDlgButtonChecked(WindowHandle dialog, int id);
+
+// An item's font: the handle last set (the caller keeps owning it), or null while it uses the
+// dialog font. The item copies the description, so deleting the font later is harmless.
+FontHandle GetItemFont(WindowHandle item);
+void SetItemFont(WindowHandle item, FontHandle font, bool redraw);

@@ -1,0 +1,129 @@
+#include <QApplication>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "platform/application.h"
+#include "platform/menu.h"
+#include "platform/message_box.h"
+#include "platform/message_loop.h"
+#include "platform/qt/qt_main_widget.h"
+#include "platform/qt/qt_window.h"
+#include "platform/window_messages.h"
+
+namespace {
+
+constexpr unsigned MB_TYPE_MASK = 0xF;
+constexpr unsigned MB_ICON_MASK = 0xF0;
+constexpr const char* DEFAULT_CAPTION = "Error";
+
+QMessageBox::StandardButtons ButtonsOf(unsigned type)
+{
+    switch (type & MB_TYPE_MASK) {
+    case MB_OKCANCEL: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_YESNOCANCEL: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MB_YESNO: return QMessageBox::Yes | QMessageBox::No;
+    default: return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon IconOf(unsigned type)
+{
+    switch (type & MB_ICON_MASK) {
+    case MB_ICONHAND: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_ICONASTERISK: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+int AnswerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Cancel: return IDCANCEL;
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    default: return IDOK;
+    }
+}
+
+int ShowQtMessageBox(WindowHandle owner, std::u16string_view text, const char16_t* caption, unsigned type)
+{
+    QtWindow* window = owner != nullptr ? AsQtWindow(owner) : nullptr;
+    QString title = caption != nullptr ? QString::fromUtf16(caption) : QString::fromLatin1(DEFAULT_CAPTION);
+    QMessageBox box(IconOf(type), title, QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())),
+                    ButtonsOf(type), window != nullptr ? window->widget() : nullptr);
+    if ((type & MB_DEFBUTTON2) != 0 && (type & MB_TYPE_MASK) != MB_OK) {
+        QList<QAbstractButton*> buttons = box.buttons();
+        if (buttons.size() > 1) {
+            box.setDefaultButton(qobject_cast<QPushButton*>(buttons[1]));
+        }
+    }
+    return AnswerOf(box.exec());
+}
+
+void QuitQtLoop(int exitCode)
+{
+    QApplication::exit(exitCode);
+}
+
+QKeySequence SequenceOf(const AcceleratorEntry& entry)
+{
+    int key = 0;
+    constexpr unsigned VK_FUNCTION_FIRST = 0x70;
+    constexpr unsigned VK_FUNCTION_LAST = 0x87;
+    if (entry.virtualKey >= VK_FUNCTION_FIRST && entry.virtualKey <= VK_FUNCTION_LAST) {
+        key = Qt::Key_F1 + static_cast<int>(entry.virtualKey - VK_FUNCTION_FIRST);
+    } else {
+        key = static_cast<int>(entry.virtualKey); // letters and digits share their codes
+    }
+    if ((entry.modifiers & ACCEL_CONTROL) != 0) {
+        key |= Qt::ControlModifier;
+    }
+    if ((entry.modifiers & ACCEL_ALT) != 0) {
+        key |= Qt::AltModifier;
+    }
+    return QKeySequence(key);
+}
+
+// Shortcuts of the table on every top-level window of ours that is open when the loop starts.
+void InstallAccelerators(const AcceleratorResource* accelerators)
+{
+    if (accelerators == nullptr) {
+        return;
+    }
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (const AcceleratorEntry& entry : accelerators->entries) {
+            auto* shortcut = new QShortcut(SequenceOf(entry), top);
+            unsigned command = entry.command;
+            QObject::connect(shortcut, &QShortcut::activated, top, [top, command] {
+                if (auto* widget = dynamic_cast<QtMainWidget*>(top)) {
+                    widget->owner()->Send(MSG_COMMAND, command, 0);
+                }
+            });
+        }
+    }
+}
+
+} // namespace
+
+void InitPlatformApplication(int& argc, char** argv)
+{
+    static QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvanel"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    SetMessageBoxHandler(ShowQtMessageBox);
+    SetQuitHandler(QuitQtLoop);
+}
+
+int RunMessageLoop(const AcceleratorResource* accelerators)
+{
+    if (QuitRequested()) {
+        return TakeQuitRequest();
+    }
+    InstallAccelerators(accelerators);
+    QApplication::exec();
+    return TakeQuitRequest();
+}

@@ -1,0 +1,452 @@
+#include "platform/qt/qt_dialog.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "platform/qt/qt_device_context.h"
+#include "platform/qt/qt_window.h"
+#include "platform/resources.h"
+#include "platform/window_messages.h"
+
+namespace {
+
+constexpr int DIALOG_UNITS_PER_BASE_X = 4;
+constexpr int DIALOG_UNITS_PER_BASE_Y = 8;
+constexpr int CAPTION_STRIP_MARGIN = 2;
+constexpr std::u16string_view SYSTEM_FONT_NAME = u"System";
+constexpr int SYSTEM_FONT_POINT_SIZE = 8;
+constexpr const char* LATIN_LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr int LATIN_LETTER_PAIRS = 26;
+
+// value * numerator / denominator, rounded half away from zero.
+int MulDiv(int value, int numerator, int denominator)
+{
+    long long product = static_cast<long long>(value) * numerator;
+    long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
+}
+
+QString ToQString(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QWidget* OwnerWidget(WindowHandle owner)
+{
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    if (QtWindow* window = AsQtWindow(owner)) {
+        return window->widget();
+    }
+    return nullptr;
+}
+
+// The dialog's window: keys, closing and activation become the dialog's messages.
+class QtDialogWidget : public QDialog {
+public:
+    QtDialogWidget(QtDialog* dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {}
+
+    void accept() override { dialog_->Command(IDOK_COMMAND, BN_CLICKED, nullptr); }
+    void reject() override { dialog_->Command(IDCANCEL_COMMAND, BN_CLICKED, nullptr); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Escape: reject(); return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: accept(); return;
+        default: QWidget::keyPressEvent(event); return;
+        }
+    }
+
+    void resizeEvent(QResizeEvent*) override { dialog_->LayOut(); }
+
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::ActivationChange) {
+            dialog_->Send(MSG_ACTIVATE, isActiveWindow() ? WA_ACTIVE : WA_INACTIVE, 0);
+        }
+        QDialog::changeEvent(event);
+    }
+
+private:
+    QtDialog* dialog_;
+};
+
+} // namespace
+
+// The client area: holds the items, shows what device contexts of the dialog drew, reports
+// its size and taps.
+class QtDialogClient : public QWidget {
+public:
+    QtDialogClient(QtDialog* dialog, QImage* image, QWidget* parent) : QWidget(parent), dialog_(dialog), image_(image)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!image_->isNull()) {
+            QPainter painter(this);
+            painter.drawImage(0, 0, *image_);
+        }
+    }
+
+    void resizeEvent(QResizeEvent*) override { dialog_->DeliverSize(); }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton) {
+            return;
+        }
+        QPoint at = event->position().toPoint();
+        dialog_->Send(MSG_LBUTTON_DOWN, 0, MakeLong(static_cast<uint16_t>(at.x()), static_cast<uint16_t>(at.y())));
+    }
+
+private:
+    QtDialog* dialog_;
+    QImage* image_;
+};
+
+QFont DialogFont(std::u16string_view name, int pointSize)
+{
+    QFont font = QApplication::font();
+    QString family = ToQString(name);
+    if (QFontDatabase::families().contains(family)) {
+        font.setFamily(family);
+    }
+    font.setPointSize(pointSize > 0 ? pointSize : SYSTEM_FONT_POINT_SIZE);
+    return font;
+}
+
+QSize DialogBaseUnits(const QFont& font)
+{
+    QFontMetrics metrics(font);
+    int width = (metrics.horizontalAdvance(QString::fromLatin1(LATIN_LETTERS)) / LATIN_LETTER_PAIRS + 1) / 2;
+    return {std::max(width, 1), std::max(metrics.height(), 1)};
+}
+
+QtDialog::QtDialog(const DialogTemplate& dialogTemplate, ModuleHandle module, WindowHandle owner,
+                   DialogProcedure procedure)
+    : procedure_(procedure), owner_(owner), font_(DialogFont(dialogTemplate.fontName, dialogTemplate.fontPointSize)),
+      baseUnits_(DialogBaseUnits(font_))
+{
+    QWidget* parent = OwnerWidget(owner);
+    widget_ = new QtDialogWidget(this, parent);
+    widget_->setWindowTitle(ToQString(dialogTemplate.caption));
+    widget_->setFont(font_);
+    client_ = new QtDialogClient(this, &clientImage_, widget_);
+    okButton_ = new QPushButton(QStringLiteral("OK"), widget_);
+    okButton_->setAutoDefault(false);
+    okButton_->hide();
+    QObject::connect(okButton_, &QPushButton::clicked, widget_, [this] { Command(IDOK_COMMAND, BN_CLICKED, nullptr); });
+    for (const DialogItemTemplate& item : dialogTemplate.items) {
+        items_.push_back(std::make_unique<QtDialogItem>(this, item, module, client_));
+    }
+    QRect client = MapDialogRect(dialogTemplate.x, dialogTemplate.y, dialogTemplate.cx, dialogTemplate.cy);
+    widget_->resize(client.size());
+    LayOut();
+    if ((dialogTemplate.exStyle & WS_EX_CAPTIONOKBTN) != 0) {
+        ShowCaptionOk();
+    }
+    QRect area;
+    if (parent != nullptr) {
+        area = parent->geometry();
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        area = screen->availableGeometry();
+    }
+    if ((dialogTemplate.style & DS_CENTER) != 0) {
+        widget_->move(area.center() - QPoint(widget_->width() / 2, widget_->height() / 2));
+    } else {
+        widget_->move(area.topLeft() + client.topLeft());
+    }
+}
+
+QtDialog::~QtDialog()
+{
+    // Widgets first: whatever they report while going reaches items that still exist.
+    destroyed_ = true;
+    delete widget_;
+}
+
+QRect QtDialog::MapDialogRect(int x, int y, int cx, int cy) const
+{
+    return {MulDiv(x, baseUnits_.width(), DIALOG_UNITS_PER_BASE_X),
+            MulDiv(y, baseUnits_.height(), DIALOG_UNITS_PER_BASE_Y),
+            MulDiv(cx, baseUnits_.width(), DIALOG_UNITS_PER_BASE_X),
+            MulDiv(cy, baseUnits_.height(), DIALOG_UNITS_PER_BASE_Y)};
+}
+
+void QtDialog::ShowCaptionOk()
+{
+    if (!okButton_->isHidden()) {
+        return;
+    }
+    okButton_->show();
+    // The strip goes on top of the client area, which keeps its size.
+    int strip = okButton_->sizeHint().height() + 2 * CAPTION_STRIP_MARGIN;
+    widget_->resize(widget_->width(), widget_->height() + strip);
+    LayOut();
+}
+
+void QtDialog::LayOut()
+{
+    int strip = 0;
+    if (!okButton_->isHidden()) {
+        QSize hint = okButton_->sizeHint();
+        strip = hint.height() + 2 * CAPTION_STRIP_MARGIN;
+        okButton_->setGeometry(widget_->width() - hint.width() - CAPTION_STRIP_MARGIN, CAPTION_STRIP_MARGIN,
+                               hint.width(), hint.height());
+    }
+    client_->setGeometry(0, strip, widget_->width(), std::max(widget_->height() - strip, 0));
+}
+
+void QtDialog::DeliverSize()
+{
+    QSize size = client_->size();
+    if (size == lastSize_ || destroyed_) {
+        return;
+    }
+    lastSize_ = size;
+    Send(MSG_SIZE, 0, MakeLong(static_cast<uint16_t>(size.width()), static_cast<uint16_t>(size.height())));
+}
+
+void QtDialog::Command(int id, uint16_t code, WindowHandle from)
+{
+    Send(MSG_COMMAND, static_cast<uintptr_t>(MakeLong(static_cast<uint16_t>(id), code)),
+         reinterpret_cast<intptr_t>(from));
+}
+
+QtDialogItem* QtDialog::Item(int id) const
+{
+    for (const auto& item : items_) {
+        if (item->id() == id) {
+            return item.get();
+        }
+    }
+    return nullptr;
+}
+
+intptr_t QtDialog::Run(intptr_t parameter)
+{
+    QtDialogItem* firstTabStop = nullptr;
+    for (const auto& item : items_) {
+        if ((item->style() & WS_TABSTOP) != 0) {
+            firstTabStop = item.get();
+            break;
+        }
+    }
+    intptr_t setFocus = Send(MSG_INIT_DIALOG, reinterpret_cast<uintptr_t>(firstTabStop), parameter);
+    if (setFocus != 0 && firstTabStop != nullptr) {
+        firstTabStop->widget()->setFocus(Qt::OtherFocusReason);
+    }
+    if (!ended_) {
+        DeliverSize();
+        running_ = true;
+        widget_->exec();
+        running_ = false;
+    }
+    Send(MSG_DESTROY, 0, 0);
+    destroyed_ = true;
+    return result_;
+}
+
+void QtDialog::End(intptr_t result)
+{
+    result_ = result;
+    ended_ = true;
+    if (running_) {
+        widget_->done(QDialog::Accepted);
+    }
+}
+
+DeviceContextHandle QtDialog::GetDC()
+{
+    QSize size(std::max(client_->width(), 1), std::max(client_->height(), 1));
+    if (clientImage_.size() != size) {
+        QImage resized(size, QImage::Format_RGB32);
+        resized.fill(widget_->palette().color(QPalette::Window));
+        clientImage_.swap(resized);
+    }
+    return CreateImageDeviceContext(&clientImage_);
+}
+
+void QtDialog::ReleaseDC(DeviceContextHandle dc)
+{
+    delete dc;
+    client_->update();
+}
+
+DeviceContextHandle QtDialog::BeginPaint()
+{
+    return GetDC();
+}
+
+void QtDialog::EndPaint()
+{
+    client_->update();
+}
+
+void QtDialog::SetVerticalScrollInfo(const ScrollInfo&, bool) {}
+
+ScrollInfo QtDialog::GetVerticalScrollInfo() const
+{
+    return {};
+}
+
+intptr_t QtDialog::Send(unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (destroyed_) {
+        return 0;
+    }
+    return procedure_(this, message, wParam, lParam);
+}
+
+Rect QtDialog::ClientRect() const
+{
+    return {0, 0, client_->width(), client_->height()};
+}
+
+Rect QtDialog::WindowRect() const
+{
+    QRect frame = widget_->geometry();
+    return {frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1};
+}
+
+void QtDialog::Move(int x, int y, int width, int height, bool repaint)
+{
+    widget_->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
+    // The procedure hears of the new size at once, as it would from the system.
+    LayOut();
+    DeliverSize();
+    if (repaint) {
+        widget_->update();
+    }
+}
+
+void QtDialog::Show(int showCommand)
+{
+    widget_->setVisible(showCommand != SW_HIDE);
+}
+
+bool QtDialog::IsVisible() const
+{
+    return widget_->isVisible();
+}
+
+void QtDialog::Update()
+{
+    widget_->repaint();
+}
+
+void QtDialog::BringToForeground()
+{
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+void QtDialog::Destroy()
+{
+    // A modal dialog ends through its loop; destroying it counts as Cancel.
+    End(IDCANCEL_COMMAND);
+}
+
+QtDialog* AsQtDialog(WindowHandle window)
+{
+    return dynamic_cast<QtDialog*>(window);
+}
+
+intptr_t DialogBoxParam(ModuleHandle module, int templateId, WindowHandle owner, DialogProcedure procedure,
+                        intptr_t parameter)
+{
+    if (module == nullptr || procedure == nullptr || qApp == nullptr) {
+        return DIALOG_FAILED;
+    }
+    const DialogTemplate* dialogTemplate = FindById(module->dialogs, templateId);
+    if (dialogTemplate == nullptr) {
+        return DIALOG_FAILED;
+    }
+    QtDialog dialog(*dialogTemplate, module, owner, procedure);
+    return dialog.Run(parameter);
+}
+
+bool EndDialog(WindowHandle dialog, intptr_t result)
+{
+    QtDialog* qtDialog = AsQtDialog(dialog);
+    if (qtDialog == nullptr) {
+        return false;
+    }
+    qtDialog->End(result);
+    return true;
+}
+
+WindowHandle GetDlgItem(WindowHandle dialog, int id)
+{
+    QtDialog* qtDialog = AsQtDialog(dialog);
+    return qtDialog != nullptr ? qtDialog->Item(id) : nullptr;
+}
+
+WindowHandle GetParent(WindowHandle window)
+{
+    if (QtDialog* dialog = AsQtDialog(window)) {
+        return dialog->owner();
+    }
+    if (QtDialogItem* item = AsQtDialogItem(window)) {
+        return item->dialog();
+    }
+    return nullptr;
+}
+
+void SetFocus(WindowHandle item)
+{
+    QtDialogItem* dialogItem = AsQtDialogItem(item);
+    if (dialogItem == nullptr) {
+        return;
+    }
+    QWidget* widget = dialogItem->widget();
+    if (widget->hasFocus()) {
+        return;
+    }
+    widget->setFocus(Qt::OtherFocusReason);
+    // A window that is not active yet hears of its focus only when it becomes active; the
+    // procedure expects to hear of it now.
+    if (!widget->hasFocus() && dialogItem->kind() == DialogItemKind::LIST_BOX) {
+        dialogItem->Notify(LBN_SETFOCUS);
+    }
+}
+
+intptr_t GetDialogBaseUnits()
+{
+    QSize units = DialogBaseUnits(DialogFont(SYSTEM_FONT_NAME, SYSTEM_FONT_POINT_SIZE));
+    return MakeLong(static_cast<uint16_t>(units.width()), static_cast<uint16_t>(units.height()));
+}
+
+bool SHInitDialog(const ShellInitDialogInfo* info)
+{
+    if (info == nullptr || (info->mask & SHIDIM_FLAGS) == 0) {
+        return false;
+    }
+    QtDialog* dialog = AsQtDialog(info->dialog);
+    if (dialog == nullptr) {
+        return false;
+    }
+    if ((info->flags & SHIDIF_DONEBUTTON) != 0) {
+        dialog->ShowCaptionOk();
+    }
+    if ((info->flags & (SHIDIF_SIZEDLG | SHIDIF_SIZEDLGFULLSCREEN)) != 0 && dialog->owner() != nullptr) {
+        Rect frame = GetWindowRect(dialog->owner());
+        dialog->Move(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, false);
+    }
+    return true;
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+#include <memory>
+#include <vector>
+
+#include "platform/dialog.h"
+#include "platform/window.h"
+
+class QPushButton;
+class QtDialog;
+class QtDialogClient;
+
+// One item of a dialog: a child widget of the dialog's client area. Device contexts of the item
+// draw into an image of the item's size, which an owner-drawn button shows.
+class QtDialogItem : public PlatformWindow {
+public:
+    // Makes the item's widget for its kind in `parent`, placed by the dialog's base units.
+    QtDialogItem(QtDialog* dialog, const DialogItemTemplate& itemTemplate, ModuleHandle module, QWidget* parent);
+    ~QtDialogItem() override;
+
+    DeviceContextHandle GetDC() override;
+    void ReleaseDC(DeviceContextHandle dc) override;
+    DeviceContextHandle BeginPaint() override;
+    void EndPaint() override;
+    void SetVerticalScrollInfo(const ScrollInfo& info, bool redraw) override;
+    ScrollInfo GetVerticalScrollInfo() const override;
+    intptr_t Send(unsigned message, uintptr_t wParam, intptr_t lParam) override;
+    Rect ClientRect() const override;
+    Rect WindowRect() const override;
+    void Move(int x, int y, int width, int height, bool repaint) override;
+    void Show(int showCommand) override;
+    bool IsVisible() const override;
+    void Update() override;
+    void BringToForeground() override;
+    void Destroy() override;
+
+    int id() const { return id_; }
+    DialogItemKind kind() const { return kind_; }
+    unsigned style() const { return style_; }
+    QWidget* widget() const { return widget_; }
+    QtDialog* dialog() const { return dialog_; }
+    FontHandle font() const { return fontHandle_; }
+    void SetFont(FontHandle font, bool redraw);
+
+    // Owner-drawn buttons: asks the procedure to draw into the image, which the widget shows.
+    const QImage& DrawOwnerDrawn(unsigned state);
+    // Reports a notification to the dialog's procedure as MSG_COMMAND.
+    void Notify(uint16_t code);
+
+private:
+    QImage* SizedImage();
+
+    QtDialog* dialog_;
+    int id_;
+    DialogItemKind kind_;
+    unsigned style_;
+    QWidget* widget_; // owned by the dialog's widget tree
+    QImage image_;
+    FontHandle fontHandle_ = nullptr;
+    PlatformFont fontCopy_{};
+    DeviceContextHandle paintDc_ = nullptr;
+};
+
+// A dialog from a template: a QDialog whose client area (below the caption strip that carries
+// the OK button where one is asked for) holds the items.
+class QtDialog : public PlatformWindow {
+public:
+    QtDialog(const DialogTemplate& dialogTemplate, ModuleHandle module, WindowHandle owner,
+             DialogProcedure procedure);
+    ~QtDialog() override;
+
+    DeviceContextHandle GetDC() override;
+    void ReleaseDC(DeviceContextHandle dc) override;
+    DeviceContextHandle BeginPaint() override;
+    void EndPaint() override;
+    void SetVerticalScrollInfo(const ScrollInfo& info, bool redraw) override;
+    ScrollInfo GetVerticalScrollInfo() const override;
+    intptr_t Send(unsigned message, uintptr_t wParam, intptr_t lParam) override;
+    Rect ClientRect() const override;
+    Rect WindowRect() const override;
+    void Move(int x, int y, int width, int height, bool repaint) override;
+    void Show(int showCommand) override;
+    bool IsVisible() const override;
+    void Update() override;
+    void BringToForeground() override;
+    void Destroy() override;
+
+    // Initialises, shows and runs the dialog until EndDialog; returns its result.
+    intptr_t Run(intptr_t parameter);
+    void End(intptr_t result);
+
+    QtDialogItem* Item(int id) const;
+    WindowHandle owner() const { return owner_; }
+    const QFont& dialogFont() const { return font_; }
+    void ShowCaptionOk();
+    // Places the caption strip and the client area in the dialog's widget.
+    void LayOut();
+    // MSG_SIZE with the client area's size, when it changed since the last one.
+    void DeliverSize();
+    void Command(int id, uint16_t code, WindowHandle from);
+    // Pixels for dialog units of this dialog.
+    QRect MapDialogRect(int x, int y, int cx, int cy) const;
+
+private:
+    QDialog* widget_;
+    QtDialogClient* client_;
+    QPushButton* okButton_;
+    QImage clientImage_;
+    DialogProcedure procedure_;
+    WindowHandle owner_;
+    QFont font_;
+    QSize baseUnits_;
+    std::vector<std::unique_ptr<QtDialogItem>> items_;
+    intptr_t result_ = 0;
+    bool ended_ = false;
+    bool running_ = false;
+    bool destroyed_ = false;
+    QSize lastSize_;
+};
+
+// The QtDialog or dialog item behind a handle; null for other windows.
+QtDialog* AsQtDialog(WindowHandle window);
+QtDialogItem* AsQtDialogItem(WindowHandle window);
+
+// The dialog font for a template's font name and size: the named family when the system has
+// it, else the application's default family, at that point size.
+QFont DialogFont(std::u16string_view name, int pointSize);
+// Dialog base units of a font: x is the average width of the 52 Latin letters, rounded, and
+// y the font's line height, as the system computes them.
+QSize DialogBaseUnits(const QFont& font);

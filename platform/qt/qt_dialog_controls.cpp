@@ -1,0 +1,285 @@
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/dialog.h"
+#include "platform/qt/qt_dialog.h"
+
+// The typed calls on dialog items. Changes made through them send no notifications: only the
+// user's own actions do.
+
+namespace {
+
+constexpr char16_t LEFT_TO_RIGHT_OVERRIDE = 0x202D;
+constexpr char16_t POP_DIRECTIONAL_FORMATTING = 0x202C;
+
+QString ToQString(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int CopyOut(const QString& text, char16_t* buffer, int capacity)
+{
+    if (buffer == nullptr || capacity <= 0) {
+        return 0;
+    }
+    int length = std::min(static_cast<int>(text.size()), capacity - 1);
+    std::memcpy(buffer, text.utf16(), static_cast<size_t>(length) * sizeof(char16_t));
+    buffer[length] = 0;
+    return length;
+}
+
+QtDialogItem* ItemOf(WindowHandle dialog, int id, DialogItemKind kind)
+{
+    QtDialog* qtDialog = AsQtDialog(dialog);
+    QtDialogItem* item = qtDialog != nullptr ? qtDialog->Item(id) : nullptr;
+    return item != nullptr && item->kind() == kind ? item : nullptr;
+}
+
+QListWidget* ListOf(WindowHandle dialog, int id)
+{
+    QtDialogItem* item = ItemOf(dialog, id, DialogItemKind::LIST_BOX);
+    return item != nullptr ? static_cast<QListWidget*>(item->widget()) : nullptr;
+}
+
+QLineEdit* LineEditOf(WindowHandle dialog, int id)
+{
+    QtDialogItem* item = ItemOf(dialog, id, DialogItemKind::EDIT);
+    return item != nullptr ? qobject_cast<QLineEdit*>(item->widget()) : nullptr;
+}
+
+QRadioButton* RadioOf(WindowHandle dialog, int id)
+{
+    QtDialogItem* item = ItemOf(dialog, id, DialogItemKind::RADIO_BUTTON);
+    return item != nullptr ? static_cast<QRadioButton*>(item->widget()) : nullptr;
+}
+
+// Qt runs the bidi algorithm over what it shows; the override keeps the given order.
+QString InGivenOrder(std::u16string_view text)
+{
+    if (text.empty()) {
+        return {};
+    }
+    return QChar(LEFT_TO_RIGHT_OVERRIDE) + ToQString(text) + QChar(POP_DIRECTIONAL_FORMATTING);
+}
+
+QString WithoutOrderMarks(QString text)
+{
+    if (text.startsWith(QChar(LEFT_TO_RIGHT_OVERRIDE))) {
+        text.remove(0, 1);
+    }
+    if (text.endsWith(QChar(POP_DIRECTIONAL_FORMATTING))) {
+        text.chop(1);
+    }
+    return text;
+}
+
+QString TextOf(const QtDialogItem& item)
+{
+    QWidget* widget = item.widget();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        return WithoutOrderMarks(plain->toPlainText());
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        return line->text();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return label->text();
+    }
+    return {};
+}
+
+} // namespace
+
+int ListBoxAddString(WindowHandle dialog, int id, std::u16string_view text)
+{
+    QListWidget* list = ListOf(dialog, id);
+    if (list == nullptr) {
+        return LB_ERR;
+    }
+    QString entry = ToQString(text);
+    int index = list->count();
+    if ((AsQtDialog(dialog)->Item(id)->style() & LBS_SORT) != 0) {
+        index = 0;
+        while (index < list->count() && QString::compare(list->item(index)->text(), entry, Qt::CaseInsensitive) <= 0) {
+            ++index;
+        }
+    }
+    QSignalBlocker quiet(list);
+    list->insertItem(index, entry);
+    return index;
+}
+
+void ListBoxResetContent(WindowHandle dialog, int id)
+{
+    if (QListWidget* list = ListOf(dialog, id)) {
+        QSignalBlocker quiet(list);
+        list->clear();
+    }
+}
+
+int ListBoxSelectString(WindowHandle dialog, int id, std::u16string_view prefix)
+{
+    QListWidget* list = ListOf(dialog, id);
+    if (list == nullptr || prefix.empty()) {
+        return LB_ERR;
+    }
+    QString start = ToQString(prefix);
+    for (int index = 0; index < list->count(); ++index) {
+        if (list->item(index)->text().startsWith(start, Qt::CaseInsensitive)) {
+            QSignalBlocker quiet(list);
+            list->setCurrentRow(index);
+            list->scrollToItem(list->item(index));
+            return index;
+        }
+    }
+    return LB_ERR;
+}
+
+int ListBoxGetCurSel(WindowHandle dialog, int id)
+{
+    QListWidget* list = ListOf(dialog, id);
+    if (list == nullptr || list->currentItem() == nullptr || !list->currentItem()->isSelected()) {
+        return LB_ERR;
+    }
+    return list->currentRow();
+}
+
+int ListBoxGetCount(WindowHandle dialog, int id)
+{
+    QListWidget* list = ListOf(dialog, id);
+    return list != nullptr ? list->count() : LB_ERR;
+}
+
+int ListBoxGetText(WindowHandle dialog, int id, int index, char16_t* buffer, int capacity)
+{
+    QListWidget* list = ListOf(dialog, id);
+    if (list == nullptr || index < 0 || index >= list->count()) {
+        return LB_ERR;
+    }
+    return CopyOut(list->item(index)->text(), buffer, capacity);
+}
+
+int ListBoxGetSelectedText(WindowHandle dialog, int id, char16_t* buffer, int capacity)
+{
+    int selected = ListBoxGetCurSel(dialog, id);
+    if (selected == LB_ERR) {
+        return LB_ERR;
+    }
+    return ListBoxGetText(dialog, id, selected, buffer, capacity);
+}
+
+bool SetDlgItemText(WindowHandle dialog, int id, std::u16string_view text)
+{
+    QtDialog* qtDialog = AsQtDialog(dialog);
+    QtDialogItem* item = qtDialog != nullptr ? qtDialog->Item(id) : nullptr;
+    if (item == nullptr) {
+        return false;
+    }
+    QWidget* widget = item->widget();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        plain->setPlainText(InGivenOrder(text));
+    } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        line->setText(ToQString(text));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(ToQString(text));
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(ToQString(text));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+int GetDlgItemText(WindowHandle dialog, int id, char16_t* buffer, int capacity)
+{
+    QtDialog* qtDialog = AsQtDialog(dialog);
+    QtDialogItem* item = qtDialog != nullptr ? qtDialog->Item(id) : nullptr;
+    if (item == nullptr) {
+        return CopyOut({}, buffer, capacity);
+    }
+    return CopyOut(TextOf(*item), buffer, capacity);
+}
+
+void EditSetLimit(WindowHandle dialog, int id, int limit)
+{
+    if (QLineEdit* line = LineEditOf(dialog, id)) {
+        line->setMaxLength(std::max(limit, 0));
+    }
+}
+
+void EditSetSelection(WindowHandle dialog, int id, int start, int end)
+{
+    QLineEdit* line = LineEditOf(dialog, id);
+    if (line == nullptr) {
+        return;
+    }
+    int length = static_cast<int>(line->text().size());
+    // A start of -1 removes the selection; an end of -1 reaches the end of the text.
+    if (start < 0) {
+        line->deselect();
+        return;
+    }
+    start = std::min(start, length);
+    end = end < 0 ? length : std::clamp(end, start, length);
+    line->setSelection(start, end - start);
+}
+
+void EditReplaceSelection(WindowHandle dialog, int id, std::u16string_view text)
+{
+    if (QLineEdit* line = LineEditOf(dialog, id)) {
+        line->insert(ToQString(text));
+    }
+}
+
+void CheckRadioButton(WindowHandle dialog, int firstId, int lastId, int checkId)
+{
+    for (int id = firstId; id <= lastId; ++id) {
+        CheckDlgButton(dialog, id, id == checkId ? BST_CHECKED : BST_UNCHECKED);
+    }
+}
+
+void CheckDlgButton(WindowHandle dialog, int id, unsigned state)
+{
+    QRadioButton* radio = RadioOf(dialog, id);
+    if (radio == nullptr) {
+        return;
+    }
+    if (state == BST_CHECKED) {
+        radio->setChecked(true);
+        return;
+    }
+    // Qt keeps one of a group of exclusive buttons checked; the system lets all be clear.
+    radio->setAutoExclusive(false);
+    radio->setChecked(false);
+    radio->setAutoExclusive(true);
+}
+
+unsigned IsDlgButtonChecked(WindowHandle dialog, int id)
+{
+    QRadioButton* radio = RadioOf(dialog, id);
+    return radio != nullptr && radio->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+}
+
+FontHandle GetItemFont(WindowHandle item)
+{
+    QtDialogItem* dialogItem = AsQtDialogItem(item);
+    return dialogItem != nullptr ? dialogItem->font() : nullptr;
+}
+
+void SetItemFont(WindowHandle item, FontHandle font, bool redraw)
+{
+    if (QtDialogItem* dialogItem = AsQtDialogItem(item)) {
+        dialogItem->SetFont(font, redraw);
+    }
+}

@@ -1,0 +1,293 @@
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <algorithm>
+
+#include "platform/bitmaps.h"
+#include "platform/qt/qt_bitmap_image.h"
+#include "platform/qt/qt_device_context.h"
+#include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_font.h"
+#include "platform/window_messages.h"
+
+namespace {
+
+// A list box that reports getting the focus.
+class QtListBox : public QListWidget {
+public:
+    QtListBox(QtDialogItem* item, QWidget* parent) : QListWidget(parent), item_(item) {}
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusInEvent(event);
+        item_->Notify(LBN_SETFOCUS);
+    }
+
+private:
+    QtDialogItem* item_;
+};
+
+// A button the dialog's procedure draws.
+class QtOwnerDrawnButton : public QAbstractButton {
+public:
+    QtOwnerDrawnButton(QtDialogItem* item, QWidget* parent) : QAbstractButton(parent), item_(item) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        unsigned state = (isDown() ? ODS_SELECTED : 0) | (hasFocus() ? ODS_FOCUS : 0);
+        const QImage& drawn = item_->DrawOwnerDrawn(state);
+        QPainter painter(this);
+        painter.drawImage(0, 0, drawn);
+    }
+
+private:
+    QtDialogItem* item_;
+};
+
+QString ToQString(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Qt::FocusPolicy FocusPolicyOf(unsigned style)
+{
+    return (style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+QWidget* CreateListBox(QtDialogItem* item, unsigned style, QWidget* parent)
+{
+    auto* list = new QtListBox(item, parent);
+    list->setFrameShape((style & WS_BORDER) != 0 ? QFrame::Box : QFrame::NoFrame);
+    list->setVerticalScrollBarPolicy((style & WS_VSCROLL) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if ((style & LBS_NOTIFY) != 0) {
+        QObject::connect(list, &QListWidget::currentRowChanged, list, [item](int) { item->Notify(LBN_SELCHANGE); });
+    }
+    return list;
+}
+
+QWidget* CreateEdit(unsigned style, QWidget* parent)
+{
+    Qt::Alignment alignment = (style & ES_RIGHT) != 0 ? Qt::AlignRight : Qt::AlignLeft;
+    if ((style & ES_MULTILINE) != 0) {
+        auto* edit = new QPlainTextEdit(parent);
+        QTextOption option = edit->document()->defaultTextOption();
+        option.setAlignment(alignment);
+        edit->document()->setDefaultTextOption(option);
+        edit->setFrameShape((style & WS_BORDER) != 0 ? QFrame::Box : QFrame::NoFrame);
+        edit->setVerticalScrollBarPolicy((style & WS_VSCROLL) != 0 ? Qt::ScrollBarAsNeeded
+                                                                    : Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        return edit;
+    }
+    auto* edit = new QLineEdit(parent);
+    edit->setAlignment(alignment | Qt::AlignVCenter);
+    edit->setFrame((style & WS_BORDER) != 0);
+    return edit;
+}
+
+QWidget* CreateBitmapStatic(int bitmapId, ModuleHandle module, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    BitmapHandle bitmap = LoadBitmapResource(module, bitmapId);
+    if (bitmap != nullptr) {
+        label->setPixmap(QPixmap::fromImage(ImageFromBitmap(*bitmap)));
+        DeleteBitmap(bitmap);
+    }
+    return label;
+}
+
+QWidget* CreateItemWidget(QtDialogItem* item, const DialogItemTemplate& itemTemplate, ModuleHandle module,
+                          QWidget* parent)
+{
+    QString text = ToQString(itemTemplate.text);
+    switch (itemTemplate.kind) {
+    case DialogItemKind::LIST_BOX: return CreateListBox(item, itemTemplate.style, parent);
+    case DialogItemKind::EDIT: return CreateEdit(itemTemplate.style, parent);
+    case DialogItemKind::RADIO_BUTTON: {
+        auto* radio = new QRadioButton(text, parent);
+        QObject::connect(radio, &QAbstractButton::clicked, radio, [item] { item->Notify(BN_CLICKED); });
+        return radio;
+    }
+    case DialogItemKind::STATIC_TEXT: return new QLabel(text, parent);
+    case DialogItemKind::STATIC_BITMAP: return CreateBitmapStatic(itemTemplate.resourceId, module, parent);
+    case DialogItemKind::OWNER_DRAWN_BUTTON: {
+        auto* button = new QtOwnerDrawnButton(item, parent);
+        button->setText(text);
+        QObject::connect(button, &QAbstractButton::clicked, button, [item] { item->Notify(BN_CLICKED); });
+        return button;
+    }
+    case DialogItemKind::PUSH_BUTTON: {
+        auto* button = new QPushButton(text, parent);
+        button->setAutoDefault(false);
+        QObject::connect(button, &QAbstractButton::clicked, button, [item] { item->Notify(BN_CLICKED); });
+        return button;
+    }
+    }
+    return new QWidget(parent);
+}
+
+} // namespace
+
+QtDialogItem::QtDialogItem(QtDialog* dialog, const DialogItemTemplate& itemTemplate, ModuleHandle module,
+                           QWidget* parent)
+    : dialog_(dialog), id_(itemTemplate.id), kind_(itemTemplate.kind), style_(itemTemplate.style)
+{
+    widget_ = CreateItemWidget(this, itemTemplate, module, parent);
+    widget_->setFocusPolicy(kind_ == DialogItemKind::STATIC_TEXT || kind_ == DialogItemKind::STATIC_BITMAP
+                                ? Qt::NoFocus
+                                : FocusPolicyOf(style_));
+    QRect place = dialog->MapDialogRect(itemTemplate.x, itemTemplate.y, itemTemplate.cx, itemTemplate.cy);
+    if (kind_ == DialogItemKind::STATIC_BITMAP) {
+        // A bitmap static takes the size of its bitmap.
+        place.setSize(widget_->sizeHint());
+    }
+    widget_->setGeometry(place);
+}
+
+QtDialogItem::~QtDialogItem()
+{
+    delete paintDc_;
+}
+
+QImage* QtDialogItem::SizedImage()
+{
+    QSize size(std::max(widget_->width(), 1), std::max(widget_->height(), 1));
+    if (image_.size() != size) {
+        QImage resized(size, QImage::Format_RGB32);
+        resized.fill(Qt::white);
+        image_.swap(resized);
+    }
+    return &image_;
+}
+
+DeviceContextHandle QtDialogItem::GetDC()
+{
+    return CreateImageDeviceContext(SizedImage());
+}
+
+void QtDialogItem::ReleaseDC(DeviceContextHandle dc)
+{
+    delete dc;
+    widget_->update();
+}
+
+DeviceContextHandle QtDialogItem::BeginPaint()
+{
+    delete paintDc_;
+    paintDc_ = CreateImageDeviceContext(SizedImage());
+    return paintDc_;
+}
+
+void QtDialogItem::EndPaint()
+{
+    delete paintDc_;
+    paintDc_ = nullptr;
+    widget_->update();
+}
+
+void QtDialogItem::SetVerticalScrollInfo(const ScrollInfo&, bool) {}
+
+ScrollInfo QtDialogItem::GetVerticalScrollInfo() const
+{
+    return {};
+}
+
+intptr_t QtDialogItem::Send(unsigned, uintptr_t, intptr_t)
+{
+    // Items have no procedure of the program's; the layer's typed calls talk to them.
+    return 0;
+}
+
+Rect QtDialogItem::ClientRect() const
+{
+    return {0, 0, widget_->width(), widget_->height()};
+}
+
+Rect QtDialogItem::WindowRect() const
+{
+    QRect place = widget_->geometry();
+    return {place.left(), place.top(), place.right() + 1, place.bottom() + 1};
+}
+
+void QtDialogItem::Move(int x, int y, int width, int height, bool repaint)
+{
+    widget_->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
+    if (repaint) {
+        widget_->update();
+    }
+}
+
+void QtDialogItem::Show(int showCommand)
+{
+    widget_->setVisible(showCommand != SW_HIDE);
+}
+
+bool QtDialogItem::IsVisible() const
+{
+    return !widget_->isHidden();
+}
+
+void QtDialogItem::Update()
+{
+    widget_->repaint();
+}
+
+void QtDialogItem::BringToForeground()
+{
+    widget_->raise();
+}
+
+void QtDialogItem::Destroy()
+{
+    // Items live as long as their dialog.
+    widget_->hide();
+}
+
+void QtDialogItem::SetFont(FontHandle font, bool redraw)
+{
+    fontHandle_ = font;
+    if (font != nullptr) {
+        fontCopy_ = *font;
+        widget_->setFont(FontFromDescription(fontCopy_.logFont));
+    } else {
+        widget_->setFont(dialog_->dialogFont());
+    }
+    if (redraw) {
+        widget_->update();
+    }
+}
+
+const QImage& QtDialogItem::DrawOwnerDrawn(unsigned state)
+{
+    QImage* image = SizedImage();
+    DeviceContextHandle dc = CreateImageDeviceContext(image);
+    if (fontHandle_ != nullptr) {
+        dc->SelectFont(&fontCopy_);
+    }
+    DrawItem record{ODT_BUTTON, id_, ODA_DRAWENTIRE, state, this, dc, {0, 0, image->width(), image->height()}};
+    dialog_->Send(MSG_DRAW_ITEM, static_cast<uintptr_t>(id_), reinterpret_cast<intptr_t>(&record));
+    delete dc;
+    return image_;
+}
+
+void QtDialogItem::Notify(uint16_t code)
+{
+    dialog_->Command(id_, code, this);
+}
+
+QtDialogItem* AsQtDialogItem(WindowHandle window)
+{
+    return dynamic_cast<QtDialogItem*>(window);
+}

@@ -1,0 +1,35 @@
+#include "platform/qt/qt_key_map.h"
+
+#include <Qt>
+
+#include "platform/window_messages.h"
+
+namespace {
+
+constexpr unsigned VK_FUNCTION_BASE = 0x70; // F1
+
+} // namespace
+
+unsigned VirtualKeyFromQtKey(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    default: break;
+    }
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) {
+        return VK_FUNCTION_BASE + static_cast<unsigned>(qtKey - Qt::Key_F1);
+    }
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) {
+        return static_cast<unsigned>(qtKey); // letters and digits share their codes
+    }
+    return 0;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "platform/window.h"
+
+class QScrollBar;
+class QtMainWidget;
+
+// A top-level window of a registered class: a widget whose client area is a backing image that
+// device contexts of the window draw into; Qt's events reach the class's procedure as messages.
+class QtWindow : public PlatformWindow {
+public:
+    QtWindow(const WindowClass& windowClass, std::u16string_view title, unsigned style);
+    ~QtWindow() override;
+
+    DeviceContextHandle GetDC() override;
+    void ReleaseDC(DeviceContextHandle dc) override;
+    DeviceContextHandle BeginPaint() override;
+    void EndPaint() override;
+    void SetVerticalScrollInfo(const ScrollInfo& info, bool redraw) override;
+    ScrollInfo GetVerticalScrollInfo() const override;
+    intptr_t Send(unsigned message, uintptr_t wParam, intptr_t lParam) override;
+    Rect ClientRect() const override;
+    Rect WindowRect() const override;
+    void Move(int x, int y, int width, int height, bool repaint) override;
+    void Show(int showCommand) override;
+    bool IsVisible() const override;
+    void Update() override;
+    void BringToForeground() override;
+    void Destroy() override;
+
+    QWidget* widget() const;
+    QImage* backing();
+    bool destroyed() const { return destroyed_; }
+    bool invalid() const { return invalid_; }
+
+    // Child bars call this when they change size, so the client area is laid out again.
+    void LayOutChildren();
+    void SetBar(QWidget* bar, bool onBottom);
+
+    // Messages the widget turns Qt's events into.
+    void DeliverPaint();
+    void Invalidate();
+
+private:
+    WindowProcedure procedure_;
+    QtMainWidget* widget_;
+    QScrollBar* scrollBar_ = nullptr;
+    QWidget* bar_ = nullptr;
+    bool barOnBottom_ = false;
+    bool invalid_ = true;
+    bool destroyed_ = false;
+    DeviceContextHandle paintDc_ = nullptr;
+    ScrollInfo scrollInfo_{};
+};
+
+// The QtWindow behind a handle of a window of ours; null for other handles.
+QtWindow* AsQtWindow(WindowHandle window);

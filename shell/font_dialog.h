@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/fonts.h"
+#include "platform/gdi_objects.h"
+#include "platform/handles.h"
+#include "shell/app_state.h"
+
+// The font dialog ("Choose Font"): face, size and letter mapping of the reading font, with a
+// preview of the mapping's 27 letters. Run modally from dialog template 105 with a
+// FontSettings* as parameter; OK (result 1) stores the choice there, Cancel (2) leaves it.
+
+// The sizes offered, ended by 0.
+constexpr int32_t FONT_SIZES[] = {10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 32, 52, 72, 0};
+
+// Letter mappings: the code point of the letter code's first letter.
+constexpr int32_t ASCII_LETTERS_BASE = 97;
+constexpr int32_t HEBREW_8BIT_BASE = 224;
+constexpr int32_t HEBREW_UNICODE_BASE = 1488;
+
+constexpr int PREVIEW_LETTER_COUNT = 27;
+
+// ApplyFontChoice modes: bit 0 stores the choice, bit 1 applies the Hebrew character-set rule.
+constexpr int APPLY_PREVIEW = 0;
+constexpr int APPLY_STORE = 1;
+constexpr int APPLY_HEBREW_RULE = 2;
+
+// One enumerated font family. Nodes come FACE_POOL_BLOCK at a time from zeroed blocks, handed out
+// in order, so each block's nodes follow one another in the list.
+struct FaceNode {
+    FaceNode* next;
+    char16_t faceName[LF_FACESIZE];
+    uint8_t charset;    // HEBREW_CHARSET: the family covers Hebrew
+    uint8_t blockStart; // 1 on the first node of a block: the address the block is freed by
+};
+
+constexpr int32_t FACE_POOL_BLOCK = 25;
+
+struct FontDialogState {
+    FaceNode* head;
+    FaceNode** tail;       // where the next node is linked: &head while the list is empty
+    FaceNode* poolCursor;  // next free node of the current block
+    FontHandle previewFont;
+    int32_t poolLeft;
+    LogFont description;   // the choice so far: face name and height
+    FontSettings* settings; // the record being edited
+};
+
+extern FontDialogState fontDialogState;
+extern char16_t previewLetters[PREVIEW_LETTER_COUNT + 1];
+
+intptr_t FontDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam, intptr_t lParam);
+void InitFontDialog(WindowHandle dialog, FontSettings* settings);
+void ApplyFontChoice(WindowHandle dialog, int mode);
+// Shows the letters base .. base + 26, last first: on the right-aligned preview they read as
+// the alphabet from the right.
+void ShowPreviewLetters(WindowHandle dialog, int32_t base);
+
+// The font-family enumeration's procedure: links a node for the family; 0 (stop) when no pool
+// block can be had.
+int AddFaceNode(const LogFont* description, const FontFamilyMetrics* metrics, unsigned type, intptr_t data);
+void ResetFaceList();
+void FreeFaceList();

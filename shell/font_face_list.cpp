@@ -1,0 +1,50 @@
+#include <algorithm>
+#include <new>
+
+#include "shell/font_dialog.h"
+
+FontDialogState fontDialogState{};
+
+int AddFaceNode(const LogFont* description, const FontFamilyMetrics* metrics, unsigned, intptr_t)
+{
+    FontDialogState& state = fontDialogState;
+    if (state.poolLeft == 0) {
+        FaceNode* block = new (std::nothrow) FaceNode[FACE_POOL_BLOCK]();
+        if (block == nullptr) {
+            return 0;
+        }
+        block->blockStart = 1;
+        state.poolCursor = block;
+        state.poolLeft = FACE_POOL_BLOCK;
+    }
+    FaceNode* node = state.poolCursor;
+    ++state.poolCursor;
+    --state.poolLeft;
+    std::copy_n(description->faceName, LF_FACESIZE - 1, node->faceName);
+    node->faceName[LF_FACESIZE - 1] = 0;
+    node->charset = metrics->charset;
+    *state.tail = node;
+    state.tail = &node->next;
+    return 1;
+}
+
+void ResetFaceList()
+{
+    fontDialogState = {};
+    fontDialogState.tail = &fontDialogState.head;
+}
+
+void FreeFaceList()
+{
+    FaceNode* node = fontDialogState.head;
+    while (node != nullptr) {
+        // The block's own nodes are about to go: find where the next block starts first.
+        FaceNode* nextBlock = node->next;
+        while (nextBlock != nullptr && nextBlock->blockStart == 0) {
+            nextBlock = nextBlock->next;
+        }
+        delete[] node;
+        node = nextBlock;
+    }
+    ResetFaceList();
+}

@@ -1,0 +1,216 @@
+#include "shell/main_window.h"
+
+#include "index/bookmarks.h"
+#include "index/navigation.h"
+#include "platform/window.h"
+#include "platform/window_messages.h"
+#include "resources/resource_ids.h"
+#include "shell/app_state.h"
+#include "shell/check_marks.h"
+#include "shell/menu_bar_setup.h"
+#include "shell/reading_view_setup.h"
+#include "shell/settings_load_save.h"
+#include "shell/full_screen.h"
+#include "view/article_view.h"
+
+namespace {
+
+constexpr int KEY_NOT_IN_TABLE = 1;
+constexpr int HALF_PAGE_MODE_A = 2;
+constexpr int HALF_PAGE_MODE_B = 4;
+constexpr int SCROLL_HANDLED = 1;
+constexpr unsigned POSITION_FLAGS_HIGH_BITS = 0xFFFF0000;
+
+void ScrollAndUpdate(WindowHandle window, int rows)
+{
+    ScrollView(appState.view, rows);
+    UpdateScrollBar(window);
+}
+
+bool HandleKey(WindowHandle window, unsigned key)
+{
+    ArticleView* view = appState.view;
+    switch (key) {
+    case VK_RETURN:
+        if (appState.searchString[0] != 0) {
+            HandleCommand(window, CMD_SEARCH_AGAIN);
+        }
+        return true;
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_END:
+    case VK_HOME:
+    case VK_UP:
+    case VK_DOWN:
+        break;
+    case VK_LEFT:
+        PreviousArticle(window);
+        return true;
+    case VK_RIGHT:
+        NextArticle(window);
+        return true;
+    default:
+        return false;
+    }
+    if (view == nullptr) {
+        return true;
+    }
+    int page = KeyPageStep();
+    switch (key) {
+    case VK_PRIOR: ScrollAndUpdate(window, -page); break;
+    case VK_NEXT: ScrollAndUpdate(window, page); break;
+    case VK_END: ScrollAndUpdate(window, view->lastTopLine != 0 ? view->lastTopLine : page); break;
+    case VK_HOME: ScrollAndUpdate(window, view->topLine != 0 ? -view->topLine : -page); break;
+    case VK_UP: ScrollAndUpdate(window, -1); break;
+    case VK_DOWN: ScrollAndUpdate(window, 1); break;
+    default: break;
+    }
+    return true;
+}
+
+int ScrollRows(uintptr_t wParam)
+{
+    const ArticleView* view = appState.view;
+    if (view == nullptr) {
+        return 0;
+    }
+    auto thumb = static_cast<int16_t>(HighWord(wParam));
+    switch (LowWord(wParam)) {
+    case SB_LINEUP: return -1;
+    case SB_LINEDOWN: return 1;
+    case SB_PAGEUP: return 1 - view->rowsDrawn;
+    case SB_PAGEDOWN: return view->rowsDrawn - 1;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: return thumb - view->topLine;
+    case SB_TOP: return -view->topLine;
+    case SB_BOTTOM: return 1;
+    default: return 0;
+    }
+}
+
+intptr_t HandleScroll(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    int rows = ScrollRows(wParam);
+    if (rows != 0) {
+        ScrollView(appState.view, rows);
+    }
+    DefWindowProc(window, message, wParam, lParam);
+    if (rows != 0) {
+        UpdateScrollBar(window);
+    }
+    return SCROLL_HANDLED;
+}
+
+void HandleCreate(WindowHandle window)
+{
+    appState.mainWindow = window;
+    CreateMenuBar();
+    CreateReadingView(window);
+    UpdateReverseCheck(window, CHECK_MODE_SET);
+    UpdateBookmarkCheck(window, CHECK_MODE_SET);
+}
+
+void HandleDestroy(WindowHandle window)
+{
+    if (appState.view != nullptr) {
+        ReleaseDC(window, appState.view->dc);
+        appState.view->dc = nullptr;
+    }
+    if (appState.menuBar != nullptr) {
+        DestroyWindow(appState.menuBar);
+        appState.menuBar = nullptr;
+    }
+    SaveSettingsAndQuit();
+}
+
+} // namespace
+
+int KeyPageStep()
+{
+    const ArticleView* view = appState.view;
+    int mode = static_cast<int>((appState.flags >> KEY_PAGING_SHIFT) & PAGING_MODE_MASK);
+    if (mode == HALF_PAGE_MODE_A || mode == HALF_PAGE_MODE_B) {
+        return view->rowsDrawn / 2;
+    }
+    return view->rowsDrawn - 1;
+}
+
+int HandleCommand(WindowHandle window, uintptr_t wParam)
+{
+    switch (LowWord(wParam)) {
+    case CMD_NEXT_ARTICLE:
+        NextArticle(window);
+        return COMMAND_HANDLED;
+    case CMD_PREVIOUS_ARTICLE:
+        PreviousArticle(window);
+        return COMMAND_HANDLED;
+    case CMD_REVERSE:
+        UpdateReverseCheck(window, CHECK_MODE_TOGGLE);
+        PaintPage(appState.view, true);
+        return COMMAND_HANDLED;
+    case CMD_BOOKMARK:
+        ToggleCurrentBookmark();
+        UpdateBookmarkCheck(window, CHECK_MODE_SET);
+        return COMMAND_HANDLED;
+    case CMD_EXIT:
+        DestroyWindow(window);
+        return COMMAND_HANDLED;
+    default:
+        // The index, search, clipboard, font and About commands arrive with their dialogs.
+        return COMMAND_NOT_HANDLED;
+    }
+}
+
+intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    switch (message) {
+    case MSG_CREATE:
+        HandleCreate(window);
+        return 0;
+    case MSG_DESTROY:
+        HandleDestroy(window);
+        return 0;
+    case MSG_SIZE:
+        ResizeReadingView(window, static_cast<uintptr_t>(lParam));
+        return 0;
+    case MSG_ACTIVATE:
+        if (ignoreActivate != 0) {
+            return DefWindowProc(window, message, wParam, lParam);
+        }
+        if (LowWord(wParam) != WA_INACTIVE) {
+            HideShellChrome(window);
+        }
+        return 0;
+    case MSG_PAINT:
+        PaintWindow(reinterpret_cast<DeviceContextHandle>(wParam), window, PAINT_ALL);
+        return 0;
+    case MSG_WINDOW_POS_CHANGED: {
+        const auto* position = reinterpret_cast<const WindowPos*>(lParam);
+        if (position != nullptr && (position->flags & POSITION_FLAGS_HIGH_BITS) != 0 &&
+            (position->flags & SWP_NOACTIVATE) != 0) {
+            DestroyWindow(window);
+        }
+        return 0;
+    }
+    case MSG_KEY_DOWN:
+        return HandleKey(window, static_cast<unsigned>(wParam)) ? 0 : KEY_NOT_IN_TABLE;
+    case MSG_COMMAND:
+        if (HandleCommand(window, wParam) == COMMAND_HANDLED) {
+            return 0;
+        }
+        return DefWindowProc(window, message, wParam, lParam);
+    case MSG_VSCROLL:
+        return HandleScroll(window, message, wParam, lParam);
+    case MSG_LBUTTON_DOWN:
+        if (appState.view != nullptr) {
+            TapToPage(window, appState.view, LowWord(static_cast<uintptr_t>(lParam)),
+                      HighWord(static_cast<uintptr_t>(lParam)));
+        }
+        return 0;
+    case MSG_CLOSE_READER:
+        DestroyWindow(window);
+        return 0;
+    default:
+        return DefWindowProc(window, message, wParam, lParam);
+    }
+}

@@ -1,0 +1,67 @@
+#include "shell/reading_view_setup.h"
+
+#include "platform/message_box.h"
+#include "platform/window.h"
+#include "platform/window_messages.h"
+#include "shell/app_state.h"
+#include "store/article_loader.h"
+#include "view/article_view.h"
+
+namespace {
+
+constexpr int VIEW_NOT_CREATED = 1;
+constexpr int ARTICLE_NOT_LOADED = 2;
+
+} // namespace
+
+int CreateReadingView(WindowHandle window)
+{
+    DeviceContextHandle dc = GetDC(window);
+    Rect page = GetClientRect(window);
+    if (appState.menuBarOnBottom != 0) {
+        page.bottom -= appState.menuBarHeight;
+    } else {
+        page.top += appState.menuBarHeight;
+    }
+    const int gutter = appState.surroundingGutter;
+    if (page.bottom - page.top > 2 * gutter) {
+        page.top += gutter;
+        page.bottom -= gutter;
+    }
+    if (page.right - page.left > 2 * gutter) {
+        page.left += gutter;
+        page.right -= gutter;
+    }
+    appState.view = CreateArticleView(dc, &page, &appState.font, INITIAL_LINE_CAPACITY);
+    if (appState.view == nullptr) {
+        ReleaseDC(window, dc);
+        return VIEW_NOT_CREATED;
+    }
+    uint8_t* text = LoadArticle(appState.currentArticle, nullptr);
+    if (text == nullptr) {
+        ShowMessageBox(window, u"Resource not found", u"Error", MB_ICONEXCLAMATION);
+        return ARTICLE_NOT_LOADED;
+    }
+    LayoutArticle(appState.view, text, false);
+    appState.view->topLine = appState.lastPosition;
+    UpdateScrollBar(window);
+    return 0;
+}
+
+void ResizeReadingView(WindowHandle window, uintptr_t sizeParam)
+{
+    int width = LowWord(sizeParam);
+    int height = HighWord(sizeParam);
+    const int gutter = appState.surroundingGutter;
+    if (width > 2 * gutter) {
+        width -= 2 * gutter;
+    }
+    if (height > 2 * gutter) {
+        height -= 2 * gutter;
+    }
+    ArticleView* view = appState.view;
+    if (view != nullptr && (width != view->pageWidth || height - appState.menuBarHeight != view->pageHeight)) {
+        ResizeArticleView(view, width, height - appState.menuBarHeight);
+        UpdateScrollBar(window);
+    }
+}

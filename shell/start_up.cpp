@@ -1,0 +1,124 @@
+#include "shell/start_up.h"
+
+#include <cstring>
+
+#include "index/navigation.h"
+#include "platform/instance.h"
+#include "platform/menu.h"
+#include "platform/message_loop.h"
+#include "platform/shell.h"
+#include "platform/window.h"
+#include "platform/window_messages.h"
+#include "resources/resource_ids.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/settings_load_save.h"
+#include "shell/settings_store.h"
+
+namespace {
+
+constexpr std::u16string_view TODAY_SWITCH = u"/today";
+constexpr unsigned MAIN_CLASS_STYLE = CS_HREDRAW | CS_VREDRAW;
+constexpr unsigned FULL_SCREEN_FLAGS = SHFS_HIDETASKBAR | SHFS_HIDESIPBUTTON | SHFS_HIDESTARTICON;
+
+bool taskBarWasVisible = false;
+
+bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        char16_t x = a[i] >= u'A' && a[i] <= u'Z' ? a[i] - u'A' + u'a' : a[i];
+        char16_t y = b[i] >= u'A' && b[i] <= u'Z' ? b[i] - u'A' + u'a' : b[i];
+        if (x != y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Another reader runs: open its index when it is in front, bring it forward when another
+// program is, and leave it alone while one of its dialogs is.
+void HandOverToRunningReader(WindowHandle running)
+{
+    ForegroundRelation relation = GetForegroundRelation(running);
+    if (relation == FOREGROUND_IS_WINDOW) {
+        SendMessage(running, MSG_COMMAND, CMD_INDEX, 0);
+    }
+    if (relation == FOREGROUND_ELSEWHERE) {
+        SetForegroundWindow(running);
+    }
+}
+
+void CoverScreenFromTop(WindowHandle window)
+{
+    Rect frame = GetWindowRect(window);
+    SHFullScreen(window, FULL_SCREEN_FLAGS);
+    MoveWindow(window, frame.left, 0, frame.right, frame.bottom, false);
+}
+
+} // namespace
+
+bool RegisterMainWindowClass(ModuleHandle instance, std::u16string_view className)
+{
+    WindowClass windowClass{MAIN_CLASS_STYLE, MainWindowProc, instance, PROGRAM_ICON_ID, className};
+    return RegisterWindowClass(windowClass);
+}
+
+WindowHandle StartInstance(int showCommand)
+{
+    WindowHandle running = FindWindow(MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE);
+    if (running != nullptr) {
+        HandOverToRunningReader(running);
+        ReleaseFoundWindow(running);
+        return nullptr;
+    }
+    if (taskBarWindow != nullptr) {
+        ShowWindow(taskBarWindow, SW_HIDE);
+    }
+    LoadSettings();
+    SetCurrentArticle(0);
+    RegisterMainWindowClass(appState.instance, MAIN_WINDOW_CLASS);
+    unsigned style = WS_VISIBLE;
+    if ((appState.flags & SCROLL_BAR_FLAGS) != 0) {
+        style |= WS_VSCROLL;
+    }
+    WindowHandle window = CreateWindowEx(WS_EX_WINDOWEDGE, MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE, style);
+    if (window == nullptr) {
+        return nullptr;
+    }
+    PublishWindow(window, MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE);
+    if (fullScreen != 0) {
+        CoverScreenFromTop(window);
+    }
+    ShowWindow(window, showCommand);
+    UpdateWindow(window);
+    return window;
+}
+
+int ReaderMain(ModuleHandle instance, std::u16string_view commandLine, int showCommand)
+{
+    std::memset(&appState, 0, sizeof appState);
+    appState.instance = instance;
+    ignoreActivate = ReadSettingDword(MAKER_KEY, IGNORE_ACTIVATE_VALUE, 0);
+    fullScreen = ReadSettingDword(MAKER_KEY, FULL_SCREEN_VALUE, 0);
+    allowSipInHebrewSearch = ReadSettingDword(MAKER_KEY, ALLOW_SIP_IN_HEBREW_SEARCH_VALUE, 1);
+    if (fullScreen != 0) {
+        taskBarWindow = FindTaskBarWindow();
+        taskBarWasVisible = taskBarWindow != nullptr && IsWindowVisible(taskBarWindow);
+    }
+    appState.menuBarOnBottom = ReadSettingDword(MAKER_KEY, MENU_BAR_ON_BOTTOM_VALUE, 0);
+    appState.surroundingGutter = ReadSettingDword(MAKER_KEY, SURROUNDING_GUTTER_VALUE, 0);
+    if (!commandLine.empty() && EqualsIgnoringCase(commandLine, TODAY_SWITCH)) {
+        appState.todayRequested = 1;
+    }
+    if (StartInstance(showCommand) == nullptr) {
+        return 0;
+    }
+    int exitCode = RunMessageLoop(LoadAccelerators(appState.instance, MAIN_ACCELERATOR_ID));
+    if (taskBarWindow != nullptr && taskBarWasVisible) {
+        ShowWindow(taskBarWindow, SW_SHOW);
+    }
+    return exitCode;
+}

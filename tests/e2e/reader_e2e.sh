@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The reader under a real X server: start, move with the keyboard, close from outside, and find
+# the new place in the settings; a second start hands over to the running reader and ends.
+# Usage: reader_e2e.sh PATH_TO_ORVANEL
+ORVANEL=$1
+source "$(dirname "$0")/lib.sh"
+e2e_start_display
+
+# Start at Psalm 119, long enough to page.
+mkdir -p "$XDG_CONFIG_HOME/Quillfen"
+printf '[Software\\Quillfen\\Orvanel]\n"Lesson"=dword:00000077\n' >"$XDG_CONFIG_HOME/Quillfen/Orvanel.ini"
+
+e2e_start_reader
+reader=$E2E_LAST_PID
+window=$(e2e_window Orvanel)
+# A tap near the top of the page pages back, which at the first row changes nothing.
+e2e_focus "$window" 200 60
+
+second=0
+"$ORVANEL" || second=$?
+[ "$second" -eq 0 ] || e2e_fail "the second start ended with $second"
+[ "$(pgrep -c -f "^$ORVANEL\$")" -eq 1 ] || e2e_fail "not exactly one reader runs"
+
+xdotool key Right          # to Psalm 120
+xdotool key Left Left      # back to Psalm 118
+xdotool key Next Down      # a page and a row down
+sleep 0.5
+
+"$ORVANEL" --close || e2e_fail "--close did not reach the reader"
+e2e_wait_gone "$reader"
+
+settings=$(e2e_settings_file)
+[ -n "$settings" ] || e2e_fail "no settings were written"
+grep -q '"Lesson"=dword:00000076' "$settings" || e2e_fail "Lesson is not 118: $(cat "$settings")"
+grep -q '"Flags"=dword:d1140040' "$settings" || e2e_fail "Flags missing: $(cat "$settings")"
+position=$(sed -n 's/^"LastPosition"=dword:\([0-9a-f]*\)$/\1/p' "$settings")
+[ -n "$position" ] && [ $((16#$position)) -gt 1 ] || e2e_fail "LastPosition did not move: $(cat "$settings")"
+
+if "$ORVANEL" --close 2>/dev/null; then
+  e2e_fail "--close with no reader running succeeded"
+fi
+echo "reader end-to-end: passed"

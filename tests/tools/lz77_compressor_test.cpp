@@ -13,6 +13,7 @@
 #include "tools/book/book_source.h"
 #include "tools/book/file_io.h"
 #include "tools/book/index_text.h"
+#include "tools/book/palmdoc_tokens.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST(Compressor, ReachesBackTheWholeWindowAndNoFurther)
     const Bytes unreachableStream = CompressPalmDoc(unreachable);
     EXPECT_EQ(Expand(reachableStream, reachable.size()), reachable);
     EXPECT_EQ(Expand(unreachableStream, unreachable.size()), unreachable);
-    EXPECT_EQ(unreachableStream.size() - reachableStream.size(), pattern.size() - 2);
+    EXPECT_EQ(unreachableStream.size() - reachableStream.size(), pattern.size() - PALMDOC_BACK_REFERENCE_SIZE);
 }
 
 TEST(Compressor, RoundTripsEveryArticleAndTheIndexAndBeatsGreedy)

@@ -6,6 +6,7 @@
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "resources/resource_ids.h"
+#include "shell/app_state.h"
 #include "shell/web_links.h"
 
 FontHandle linkFont = nullptr;
@@ -84,6 +85,11 @@ void DrawLinkButton(WindowHandle dialog, int controlId, const DrawItem* drawReco
     FillRect(dc, &item, GetStockObject(WHITE_BRUSH));
     Rect textPlace{GetSystemMetrics(SM_CXEDGE) / 2, 0, item.right, item.bottom};
     DrawText(dc, text, -1, &textPlace, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void RunAboutDialog(WindowHandle owner)
+{
+    DialogBoxParam(appState.instance, ABOUT_DIALOG_ID, owner, AboutDialogProc, 0);
 }
 
 intptr_t AboutDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam, intptr_t lParam)

@@ -12,6 +12,9 @@
 // The link's font while an About box is open; the box deletes it when it ends.
 extern FontHandle linkFont;
 
+// Runs the About box over `owner`.
+void RunAboutDialog(WindowHandle owner);
+
 // 1 when the message ended the dialog, else 0.
 intptr_t AboutDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam, intptr_t lParam);
 

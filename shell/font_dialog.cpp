@@ -238,6 +238,11 @@ void ApplyFontChoice(WindowHandle dialog, int mode)
     }
 }
 
+intptr_t RunFontDialog(WindowHandle owner, FontSettings* settings)
+{
+    return DialogBoxParam(appState.instance, FONT_DIALOG_ID, owner, FontDialogProc, reinterpret_cast<intptr_t>(settings));
+}
+
 intptr_t FontDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
     switch (message) {

@@ -50,6 +50,9 @@ struct FontDialogState {
 extern FontDialogState fontDialogState;
 extern char16_t previewLetters[PREVIEW_LETTER_COUNT + 1];
 
+// Runs the dialog over `owner` for `settings`; 1 after OK, 2 after Cancel.
+intptr_t RunFontDialog(WindowHandle owner, FontSettings* settings);
+
 intptr_t FontDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam, intptr_t lParam);
 void InitFontDialog(WindowHandle dialog, FontSettings* settings);
 void ApplyFontChoice(WindowHandle dialog, int mode);

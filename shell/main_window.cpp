@@ -2,15 +2,19 @@
 
 #include "index/bookmarks.h"
 #include "index/navigation.h"
+#include "platform/dialog.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "resources/resource_ids.h"
+#include "shell/about_dialog.h"
 #include "shell/app_state.h"
 #include "shell/check_marks.h"
+#include "shell/font_dialog.h"
 #include "shell/menu_bar_setup.h"
 #include "shell/reading_view_setup.h"
 #include "shell/settings_load_save.h"
 #include "shell/full_screen.h"
+#include "shell/web_links.h"
 #include "view/article_view.h"
 
 namespace {
@@ -152,11 +156,22 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
         ToggleCurrentBookmark();
         UpdateBookmarkCheck(window, CHECK_MODE_SET);
         return COMMAND_HANDLED;
+    case CMD_CHECK_UPDATES:
+        OpenUpdatePage(appState.mainWindow);
+        return COMMAND_HANDLED;
+    case CMD_ABOUT:
+        RunAboutDialog(window);
+        return COMMAND_HANDLED;
     case CMD_EXIT:
         DestroyWindow(window);
         return COMMAND_HANDLED;
+    case CMD_FONT:
+        if (RunFontDialog(window, &appState.font) == IDOK_COMMAND) {
+            ChangeFont(appState.view, &appState.font);
+        }
+        return COMMAND_HANDLED;
     default:
-        // The index, search, clipboard, font and About commands arrive with their dialogs.
+        // The index, search and clipboard commands arrive with their dialogs.
         return COMMAND_NOT_HANDLED;
     }
 }
@@ -192,6 +207,9 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
         }
         return 0;
     }
+    case MSG_HELP:
+        RunAboutDialog(window);
+        return 0;
     case MSG_KEY_DOWN:
         return HandleKey(window, static_cast<unsigned>(wParam)) ? 0 : KEY_NOT_IN_TABLE;
     case MSG_COMMAND:

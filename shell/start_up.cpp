@@ -11,9 +11,11 @@
 #include "platform/window_messages.h"
 #include "resources/resource_ids.h"
 #include "shell/app_state.h"
+#include "shell/font_dialog.h"
 #include "shell/main_window.h"
 #include "shell/settings_load_save.h"
 #include "shell/settings_store.h"
+#include "view/article_view.h"
 
 namespace {
 
@@ -94,6 +96,12 @@ WindowHandle StartInstance(int showCommand)
     }
     ShowWindow(window, showCommand);
     UpdateWindow(window);
+    // No font was ever chosen: ask for one over the shown window, and take whatever the record
+    // holds afterwards.
+    if (appState.font.faceName[0] == 0) {
+        RunFontDialog(window, &appState.font);
+        ChangeFont(appState.view, &appState.font);
+    }
     return window;
 }
 

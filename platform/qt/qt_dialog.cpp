@@ -55,6 +55,7 @@ QWidget* OwnerWidget(WindowHandle owner)
 class QtDialogWidget : public QDialog {
 public:
     QtDialogWidget(QtDialog* dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {}
+    ~QtDialogWidget() override { dialog_->WidgetGone(); }
 
     void accept() override { dialog_->Command(IDOK_COMMAND, BN_CLICKED, nullptr); }
     void reject() override { dialog_->Command(IDCANCEL_COMMAND, BN_CLICKED, nullptr); }
@@ -175,9 +176,15 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, ModuleHandle module, Wi
 
 QtDialog::~QtDialog()
 {
-    // Widgets first: whatever they report while going reaches items that still exist.
     destroyed_ = true;
-    delete widget_;
+    if (!widgetGone_) {
+        delete widget_;
+    }
+}
+
+void QtDialog::WidgetGone()
+{
+    widgetGone_ = true;
 }
 
 QRect QtDialog::MapDialogRect(int x, int y, int cx, int cy) const
@@ -202,6 +209,9 @@ void QtDialog::ShowCaptionOk()
 
 void QtDialog::LayOut()
 {
+    if (widgetGone_) {
+        return;
+    }
     int strip = 0;
     if (!okButton_->isHidden()) {
         QSize hint = okButton_->sizeHint();
@@ -214,6 +224,9 @@ void QtDialog::LayOut()
 
 void QtDialog::DeliverSize()
 {
+    if (widgetGone_) {
+        return;
+    }
     QSize size = client_->size();
     if (size == lastSize_ || destroyed_) {
         return;
@@ -224,12 +237,18 @@ void QtDialog::DeliverSize()
 
 void QtDialog::Command(int id, uint16_t code, WindowHandle from)
 {
+    if (widgetGone_) {
+        return;
+    }
     Send(MSG_COMMAND, static_cast<uintptr_t>(MakeLong(static_cast<uint16_t>(id), code)),
          reinterpret_cast<intptr_t>(from));
 }
 
 QtDialogItem* QtDialog::Item(int id) const
 {
+    if (widgetGone_) {
+        return nullptr;
+    }
     for (const auto& item : items_) {
         if (item->id() == id) {
             return item.get();
@@ -254,6 +273,8 @@ intptr_t QtDialog::Run(intptr_t parameter)
     if (!ended_) {
         DeliverSize();
         running_ = true;
+        // The loop also ends when the reader closes from outside, or when the owner's window,
+        // and the dialog's widget with it, goes first.
         widget_->exec();
         running_ = false;
     }
@@ -266,7 +287,7 @@ void QtDialog::End(intptr_t result)
 {
     result_ = result;
     ended_ = true;
-    if (running_) {
+    if (running_ && !widgetGone_) {
         widget_->done(QDialog::Accepted);
     }
 }

@@ -104,6 +104,9 @@ public:
     // MSG_SIZE with the client area's size, when it changed since the last one.
     void DeliverSize();
     void Command(int id, uint16_t code, WindowHandle from);
+    // The dialog's widget is going (its owner's window went first): items and widgets are no
+    // longer there to be asked.
+    void WidgetGone();
     // Pixels for dialog units of this dialog.
     QRect MapDialogRect(int x, int y, int cx, int cy) const;
 
@@ -121,6 +124,7 @@ private:
     bool ended_ = false;
     bool running_ = false;
     bool destroyed_ = false;
+    bool widgetGone_ = false;
     QSize lastSize_;
 };
 

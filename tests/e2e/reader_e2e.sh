@@ -8,7 +8,7 @@ e2e_start_display
 
 # Start at Psalm 119, long enough to page.
 mkdir -p "$XDG_CONFIG_HOME/Quillfen"
-printf '[Software\\Quillfen\\Orvanel]\n"Lesson"=dword:00000077\n' >"$XDG_CONFIG_HOME/Quillfen/Orvanel.ini"
+printf '[Software\\Quillfen\\Orvanel]\n"Lesson"=dword:00000077\n"FontName"="DejaVu Sans"\n' >"$XDG_CONFIG_HOME/Quillfen/Orvanel.ini"
 
 e2e_start_reader
 reader=$E2E_LAST_PID

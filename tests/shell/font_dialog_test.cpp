@@ -311,9 +311,15 @@ TEST(FontFamiliesTest, HebrewFamiliesReportTheHebrewCharset)
     auto david = std::find_if(families.begin(), families.end(), [](const Family& f) { return f.name == u"David CLM"; });
     ASSERT_NE(david, families.end()) << "the Culmus fonts are missing";
     EXPECT_EQ(david->charset, HEBREW_CHARSET);
-    for (const Family& family : families) {
-        EXPECT_FALSE(family.name.empty());
-        EXPECT_LT(family.name.size(), static_cast<size_t>(LF_FACESIZE));
+    // Each family once, by its name alone, whichever foundries make it.
+    for (size_t i = 0; i < families.size(); ++i) {
+        const std::u16string& name = families[i].name;
+        EXPECT_FALSE(name.empty());
+        EXPECT_LT(name.size(), static_cast<size_t>(LF_FACESIZE));
+        EXPECT_FALSE(name.ends_with(u']')) << std::string(name.begin(), name.end());
+        for (size_t j = 0; j < i; ++j) {
+            EXPECT_NE(families[j].name, name);
+        }
     }
     TestDeviceContext dc;
     int calls = 0;

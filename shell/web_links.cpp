@@ -87,11 +87,8 @@ void OpenUrl(WindowHandle owner, const char16_t* address)
 
 void OpenHomePage(WindowHandle owner)
 {
-    char16_t address[URL_CAPACITY] = {};
-    int length = 0;
-    if (Append(HOME_PAGE_ADDRESS, address, URL_CAPACITY, length)) {
-        OpenUrl(owner, address);
-    }
+    // The view is over a string literal, which ends with its NUL.
+    OpenUrl(owner, HOME_PAGE_ADDRESS.data());
 }
 
 void OpenUpdatePage(WindowHandle owner)

@@ -37,6 +37,11 @@ private:
     QtDialogItem* item_;
 };
 
+unsigned DrawState(const QAbstractButton* button)
+{
+    return (button->isDown() ? ODS_SELECTED : 0) | (button->hasFocus() ? ODS_FOCUS : 0);
+}
+
 // A button the dialog's procedure draws.
 class QtOwnerDrawnButton : public QAbstractButton {
 public:
@@ -45,8 +50,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        unsigned state = (isDown() ? ODS_SELECTED : 0) | (hasFocus() ? ODS_FOCUS : 0);
-        const QImage& drawn = item_->DrawOwnerDrawn(state);
+        const QImage& drawn = item_->DrawOwnerDrawn(DrawState(this));
         QPainter painter(this);
         painter.drawImage(0, 0, drawn);
     }
@@ -241,6 +245,11 @@ bool QtDialogItem::IsVisible() const
 
 void QtDialogItem::Update()
 {
+    // What an owner-drawn button shows comes from the procedure: ask for it now, even while the
+    // window waits to be exposed.
+    if (kind_ == DialogItemKind::OWNER_DRAWN_BUTTON) {
+        DrawOwnerDrawn(DrawState(static_cast<QAbstractButton*>(widget_)));
+    }
     widget_->repaint();
 }
 

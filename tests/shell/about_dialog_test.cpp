@@ -134,6 +134,27 @@ TEST(AboutDialogTest, ShowsTheVersionAndTheHomePageLink)
     EXPECT_EQ(result, IDOK_COMMAND);
 }
 
+TEST(AboutDialogTest, ItemsArePlacedByTheDialogBaseUnits)
+{
+    intptr_t units = GetDialogBaseUnits();
+    int across = LowWord(static_cast<uintptr_t>(units));
+    int down = HighWord(static_cast<uintptr_t>(units));
+    ASSERT_GT(across, 0);
+    ASSERT_GT(down, 0);
+    // A dialog unit is a quarter of the average character width across, an eighth of the
+    // line height down, rounded to the nearest pixel.
+    auto pixelsAcross = [&](int dialogUnits) { return (dialogUnits * across + 2) / 4; };
+    auto pixelsDown = [&](int dialogUnits) { return (dialogUnits * down + 4) / 8; };
+    RunAbout([&](WindowHandle dialog) {
+        Rect client = GetClientRect(dialog);
+        EXPECT_EQ(client.right, pixelsAcross(130));
+        EXPECT_EQ(client.bottom, pixelsDown(85));
+        Rect link = GetWindowRect(GetDlgItem(dialog, HOME_LINK_ID));
+        EXPECT_EQ(link.left, pixelsAcross(7));
+        EXPECT_EQ(link.top, pixelsDown(58));
+    });
+}
+
 // The run's screen: 96 pixels per inch unless the test run brings another screen along.
 int ScreenPixelsPerInch()
 {

@@ -36,8 +36,14 @@ intptr_t RunScriptedDialog(int templateId, WindowHandle owner, DialogProcedure p
                            const DialogScript& script)
 {
     static const ResourceModule program = ProgramResources({});
+    return RunScriptedDialogOf(&program, templateId, owner, procedure, parameter, script);
+}
+
+intptr_t RunScriptedDialogOf(ModuleHandle module, int templateId, WindowHandle owner, DialogProcedure procedure,
+                             intptr_t parameter, const DialogScript& script)
+{
     run = {procedure, &script, false};
-    return DialogBoxParam(&program, templateId, owner, ScriptedProcedure, parameter);
+    return DialogBoxParam(module, templateId, owner, ScriptedProcedure, parameter);
 }
 
 intptr_t SendItemCommand(WindowHandle dialog, int id, uint16_t code)

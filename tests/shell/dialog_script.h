@@ -13,6 +13,9 @@
 using DialogScript = std::function<void(WindowHandle dialog)>;
 intptr_t RunScriptedDialog(int templateId, WindowHandle owner, DialogProcedure procedure, intptr_t parameter,
                            const DialogScript& script);
+// The same with a dialog of another module.
+intptr_t RunScriptedDialogOf(ModuleHandle module, int templateId, WindowHandle owner, DialogProcedure procedure,
+                             intptr_t parameter, const DialogScript& script);
 
 // What the user's action on an item tells the procedure: MSG_COMMAND with the item's id and the
 // notification code.

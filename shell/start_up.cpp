@@ -53,11 +53,14 @@ void HandOverToRunningReader(WindowHandle running)
     }
 }
 
+// The window reaches from the top of the screen to its old bottom edge, with the shell's chrome
+// hidden. The move comes first: on a desktop, hiding the taskbar makes the window cover the
+// whole screen, and a later move would undo that.
 void CoverScreenFromTop(WindowHandle window)
 {
     Rect frame = GetWindowRect(window);
-    SHFullScreen(window, FULL_SCREEN_FLAGS);
     MoveWindow(window, frame.left, 0, frame.right, frame.bottom, false);
+    SHFullScreen(window, FULL_SCREEN_FLAGS);
 }
 
 } // namespace

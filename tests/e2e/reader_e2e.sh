@@ -39,4 +39,13 @@ position=$(sed -n 's/^"LastPosition"=dword:\([0-9a-f]*\)$/\1/p' "$settings")
 if "$ORVANEL" --close 2>/dev/null; then
   e2e_fail "--close with no reader running succeeded"
 fi
+
+# The shortcut labels work: Ctrl+Q exits, also with the settings saved.
+e2e_start_reader
+reader=$E2E_LAST_PID
+window=$(e2e_window Orvanel)
+e2e_focus "$window" 200 60
+xdotool key Right ctrl+q
+e2e_wait_gone "$reader"
+grep -q '"Lesson"=dword:00000077' "$(e2e_settings_file)" || e2e_fail "Ctrl+Q did not save: $(cat "$(e2e_settings_file)")"
 echo "reader end-to-end: passed"

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "platform/menu_bar.h"
+#include "platform/window.h"
+#include "resources/book_module.h"
+#include "resources/program_resources.h"
+#include "shell/app_state.h"
+#include "shell/check_marks.h"
+#include "shell/menu_bar_setup.h"
+
+namespace {
+
+intptr_t PlainProcedure(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+const ResourceModule& Program()
+{
+    static const ResourceModule program = ProgramResources(BOOK_MODULE.entries);
+    return program;
+}
+
+class MenuBarTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = appState;
+        appState = AppState{};
+        appState.instance = &Program();
+        RegisterWindowClass({0, PlainProcedure, &Program(), PROGRAM_ICON_ID, u"MenuBarTest"});
+        window = CreateWindowEx(0, u"MenuBarTest", u"Menu bar test", WS_VISIBLE);
+        ASSERT_NE(window, nullptr);
+        appState.mainWindow = window;
+    }
+    void TearDown() override
+    {
+        if (appState.menuBar != nullptr) {
+            DestroyWindow(appState.menuBar);
+        }
+        DestroyWindow(window);
+        appState = saved;
+    }
+
+    WindowHandle window = nullptr;
+    AppState saved{};
+};
+
+// Our platform reports 4.20, so the stored choice decides which bar is made.
+TEST_F(MenuBarTest, CommandBarHoldsBothItemsInItsOneMenu)
+{
+    appState.menuBarOnBottom = 0;
+    CreateMenuBar();
+    ASSERT_NE(appState.menuBar, nullptr);
+    EXPECT_GT(appState.menuBarHeight, 0);
+    MenuHandle menu = CommandBarGetMenu(appState.menuBar, 0);
+    EXPECT_NE(GetMenuItemState(menu, CMD_REVERSE), MENU_ITEM_MISSING);
+    EXPECT_NE(GetMenuItemState(menu, CMD_BOOKMARK), MENU_ITEM_MISSING);
+    EXPECT_EQ(MenuBarGetSubMenu(appState.menuBar, CMD_MENU_FILE), nullptr);
+}
+
+TEST_F(MenuBarTest, BottomBarHasAPopupPerButton)
+{
+    appState.menuBarOnBottom = 1;
+    CreateMenuBar();
+    ASSERT_NE(appState.menuBar, nullptr);
+    EXPECT_EQ(appState.menuBarOnBottom, 1);
+    MenuHandle file = MenuBarGetSubMenu(appState.menuBar, CMD_MENU_FILE);
+    MenuHandle go = MenuBarGetSubMenu(appState.menuBar, CMD_MENU_GO);
+    EXPECT_NE(GetMenuItemState(file, CMD_REVERSE), MENU_ITEM_MISSING);
+    EXPECT_EQ(GetMenuItemState(file, CMD_BOOKMARK), MENU_ITEM_MISSING);
+    EXPECT_NE(GetMenuItemState(go, CMD_BOOKMARK), MENU_ITEM_MISSING);
+}
+
+TEST_F(MenuBarTest, ReverseCheckFollowsTheStoredBitAndTogglesWithIt)
+{
+    for (int onBottom : {0, 1}) {
+        appState.menuBarOnBottom = onBottom;
+        appState.flags = DEFAULT_FLAGS | REVERSE_FLAG;
+        CreateMenuBar();
+        MenuHandle menu = onBottom != 0 ? MenuBarGetSubMenu(appState.menuBar, CMD_MENU_FILE)
+                                        : CommandBarGetMenu(appState.menuBar, 0);
+        UpdateReverseCheck(window, CHECK_MODE_SET);
+        EXPECT_EQ(GetMenuItemState(menu, CMD_REVERSE), MF_CHECKED);
+        UpdateReverseCheck(window, CHECK_MODE_TOGGLE);
+        EXPECT_EQ(GetMenuItemState(menu, CMD_REVERSE), MF_UNCHECKED);
+        EXPECT_EQ(appState.flags & REVERSE_FLAG, 0u);
+        UpdateReverseCheck(window, CHECK_MODE_TOGGLE);
+        EXPECT_EQ(GetMenuItemState(menu, CMD_REVERSE), MF_CHECKED);
+        EXPECT_NE(appState.flags & REVERSE_FLAG, 0u);
+        DestroyWindow(appState.menuBar);
+        appState.menuBar = nullptr;
+    }
+}
+
+TEST_F(MenuBarTest, BookmarkCheckFollowsTheCurrentArticle)
+{
+    CreateMenuBar();
+    MenuHandle menu = CommandBarGetMenu(appState.menuBar, 0);
+    uint16_t list[] = {5, 9, 0};
+    appState.bookmarks = list;
+    appState.bookmarkCount = 2;
+    appState.currentArticle = 9;
+    UpdateBookmarkCheck(window, CHECK_MODE_SET);
+    EXPECT_EQ(GetMenuItemState(menu, CMD_BOOKMARK), MF_CHECKED);
+    appState.currentArticle = 6;
+    UpdateBookmarkCheck(window, CHECK_MODE_SET);
+    EXPECT_EQ(GetMenuItemState(menu, CMD_BOOKMARK), MF_UNCHECKED);
+    appState.bookmarks = nullptr;
+}
+
+} // namespace

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <utility>
 
 #include "platform/bitmaps.h"
@@ -21,14 +20,6 @@ constexpr char16_t POP_DIRECTIONAL_FORMATTING = 0x202C;
 constexpr int DEFAULT_PIXELS_PER_INCH = 96;
 
 QColor ToQColor(ColorRef color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
-
-int UnitCount(const char16_t* text, int count)
-{
-    if (count >= 0) {
-        return count;
-    }
-    return static_cast<int>(std::char_traits<char16_t>::length(text));
-}
 
 // The run as Qt must see it so that it keeps the given order.
 QString InGivenOrder(const char16_t* text, int count)
@@ -44,15 +35,7 @@ QString InGivenOrder(const char16_t* text, int count)
 } // namespace
 
 QtDeviceContext::QtDeviceContext(QImage* image, std::function<void()> drawn)
-    : image_(image),
-      drawn_(std::move(drawn)),
-      fontHandle_(GetSystemFont()),
-      font_(FontFromDescription(GetSystemFont()->logFont)),
-      metrics_(font_),
-      penHandle_(GetStockBlackPen()),
-      pen_(*GetStockBlackPen()),
-      brushHandle_(GetStockObject(WHITE_BRUSH)),
-      brush_(*GetStockObject(WHITE_BRUSH))
+    : image_(image), drawn_(std::move(drawn)), font_(FontFromDescription(logFont_)), metrics_(font_)
 {
 }
 
@@ -71,51 +54,22 @@ void QtDeviceContext::Drawn()
     }
 }
 
-FontHandle QtDeviceContext::SelectFont(FontHandle font)
+void QtDeviceContext::FontSelected()
 {
-    if (font == nullptr) {
-        return nullptr;
-    }
-    FontHandle previous = fontHandle_;
-    fontHandle_ = font;
-    font_ = FontFromDescription(font->logFont);
+    font_ = FontFromDescription(logFont_);
     metrics_ = QFontMetricsF(font_);
-    return previous;
 }
 
-PenHandle QtDeviceContext::SelectPen(PenHandle pen)
+// A window's context draws into the window; only memory contexts take bitmaps.
+bool QtDeviceContext::TakesBitmaps() const
 {
-    if (pen == nullptr) {
-        return nullptr;
-    }
-    PenHandle previous = penHandle_;
-    penHandle_ = pen;
-    pen_ = *pen;
-    return previous;
+    return image_ == nullptr;
 }
 
-BrushHandle QtDeviceContext::SelectBrush(BrushHandle brush)
+void QtDeviceContext::BitmapSelected()
 {
-    if (brush == nullptr) {
-        return nullptr;
-    }
-    BrushHandle previous = brushHandle_;
-    brushHandle_ = brush;
-    brush_ = *brush;
-    return previous;
-}
-
-BitmapHandle QtDeviceContext::SelectBitmap(BitmapHandle bitmap)
-{
-    // A window's context draws into the window; only memory contexts take bitmaps.
-    if (bitmap == nullptr || image_ != nullptr) {
-        return nullptr;
-    }
-    BitmapHandle previous = bitmap_;
-    bitmap_ = bitmap;
-    bitmapImage_ = QImage(reinterpret_cast<uchar*>(bitmap->pixels.data()), bitmap->width, bitmap->height,
-                          bitmap->width * static_cast<int>(sizeof(uint32_t)), QImage::Format_ARGB32);
-    return previous;
+    bitmapImage_ = QImage(reinterpret_cast<uchar*>(bitmap_->pixels.data()), bitmap_->width, bitmap_->height,
+                          bitmap_->width * static_cast<int>(sizeof(uint32_t)), QImage::Format_ARGB32);
 }
 
 TextMetrics QtDeviceContext::GetTextMetrics()
@@ -208,20 +162,6 @@ int QtDeviceContext::DrawText(const char16_t* text, int count, const Rect& rect,
     painter.end();
     Drawn();
     return height;
-}
-
-ColorRef QtDeviceContext::SetTextColor(ColorRef color)
-{
-    ColorRef previous = textColor_;
-    textColor_ = color;
-    return previous;
-}
-
-ColorRef QtDeviceContext::SetBkColor(ColorRef color)
-{
-    ColorRef previous = bkColor_;
-    bkColor_ = color;
-    return previous;
 }
 
 bool QtDeviceContext::Rectangle(int left, int top, int right, int bottom)

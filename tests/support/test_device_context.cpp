@@ -8,25 +8,7 @@ namespace {
 constexpr int ASCENT_NUMERATOR = 3;
 constexpr int ASCENT_DENOMINATOR = 4;
 
-int UnitCount(const char16_t* text, int count)
-{
-    if (count >= 0) {
-        return count;
-    }
-    return static_cast<int>(std::char_traits<char16_t>::length(text));
-}
-
 } // namespace
-
-TestDeviceContext::TestDeviceContext()
-    : fontHandle_(GetSystemFont()),
-      font_(GetSystemFont()->logFont),
-      penHandle_(GetStockBlackPen()),
-      pen_(*GetStockBlackPen()),
-      brushHandle_(GetStockObject(WHITE_BRUSH)),
-      brush_(*GetStockObject(WHITE_BRUSH))
-{
-}
 
 int TestDeviceContext::TextHeight(const LogFont& font)
 {
@@ -44,67 +26,28 @@ void TestDeviceContext::Clear()
     fontSelections = 0;
 }
 
-FontHandle TestDeviceContext::SelectFont(FontHandle font)
+void TestDeviceContext::FontSelected()
 {
-    if (font == nullptr) {
-        return nullptr;
-    }
     ++fontSelections;
-    FontHandle previous = fontHandle_;
-    fontHandle_ = font;
-    font_ = font->logFont;
-    return previous;
-}
-
-PenHandle TestDeviceContext::SelectPen(PenHandle pen)
-{
-    if (pen == nullptr) {
-        return nullptr;
-    }
-    PenHandle previous = penHandle_;
-    penHandle_ = pen;
-    pen_ = *pen;
-    return previous;
-}
-
-BrushHandle TestDeviceContext::SelectBrush(BrushHandle brush)
-{
-    if (brush == nullptr) {
-        return nullptr;
-    }
-    BrushHandle previous = brushHandle_;
-    brushHandle_ = brush;
-    brush_ = *brush;
-    return previous;
-}
-
-BitmapHandle TestDeviceContext::SelectBitmap(BitmapHandle bitmap)
-{
-    if (bitmap == nullptr) {
-        return nullptr;
-    }
-    BitmapHandle previous = bitmap_;
-    bitmap_ = bitmap;
-    return previous;
 }
 
 TextMetrics TestDeviceContext::GetTextMetrics()
 {
-    int height = TextHeight(font_);
+    int height = TextHeight(logFont_);
     int ascent = height * ASCENT_NUMERATOR / ASCENT_DENOMINATOR;
-    return TextMetrics{height, ascent, height - ascent, CharWidth(font_), height};
+    return TextMetrics{height, ascent, height - ascent, CharWidth(logFont_), height};
 }
 
 bool TestDeviceContext::GetTextExtentExPoint(const char16_t* text, int count, int maxExtent, int* fit, Size* size)
 {
     int units = UnitCount(text, count);
-    int width = CharWidth(font_);
+    int width = CharWidth(logFont_);
     lastMeasured.assign(text, static_cast<size_t>(units));
     if (fit != nullptr) {
         *fit = std::clamp(maxExtent / width, 0, units);
     }
     if (size != nullptr) {
-        *size = Size{units * width, TextHeight(font_)};
+        *size = Size{units * width, TextHeight(logFont_)};
     }
     return true;
 }
@@ -112,8 +55,8 @@ bool TestDeviceContext::GetTextExtentExPoint(const char16_t* text, int count, in
 int TestDeviceContext::DrawText(const char16_t* text, int count, const Rect& rect, unsigned format)
 {
     int units = UnitCount(text, count);
-    int width = units * CharWidth(font_);
-    int height = TextHeight(font_);
+    int width = units * CharWidth(logFont_);
+    int height = TextHeight(logFont_);
     int x = rect.left;
     if ((format & DT_CENTER) != 0) {
         x = rect.left + (rect.right - rect.left - width) / 2;
@@ -127,22 +70,8 @@ int TestDeviceContext::DrawText(const char16_t* text, int count, const Rect& rec
         y = rect.bottom - height;
     }
     textRuns.push_back(TextRun{sequence_++, std::u16string(text, static_cast<size_t>(units)), rect, x, y, format,
-                               textColor_, bkColor_, font_});
+                               textColor_, bkColor_, logFont_});
     return height;
-}
-
-ColorRef TestDeviceContext::SetTextColor(ColorRef color)
-{
-    ColorRef previous = textColor_;
-    textColor_ = color;
-    return previous;
-}
-
-ColorRef TestDeviceContext::SetBkColor(ColorRef color)
-{
-    ColorRef previous = bkColor_;
-    bkColor_ = color;
-    return previous;
 }
 
 bool TestDeviceContext::Rectangle(int left, int top, int right, int bottom)

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/device_context.h"
+#include "platform/device_context_state.h"
 
 // A device context with fixed metrics that records what is drawn.
 //
@@ -16,7 +16,7 @@
 //
 // DrawText places its text in the rectangle by the format as a real context does and records the
 // rectangle it was given together with the text and the colours.
-class TestDeviceContext : public DeviceContext {
+class TestDeviceContext : public DeviceContextState {
 public:
     static constexpr int TEST_PIXELS_PER_INCH = 96;
 
@@ -54,7 +54,6 @@ public:
         uint32_t rop;
     };
 
-    TestDeviceContext();
 
     static int CharWidth(const LogFont& font);
     static int TextHeight(const LogFont& font);
@@ -69,21 +68,13 @@ public:
     std::u16string lastMeasured; // text of the last GetTextExtentExPoint
     int memoryContextsCreated = 0;
 
-    const LogFont& CurrentFont() const { return font_; }
+    const LogFont& CurrentFont() const { return logFont_; }
     FontHandle CurrentFontHandle() const { return fontHandle_; }
     BrushHandle CurrentBrush() const { return brushHandle_; }
 
-    FontHandle SelectFont(FontHandle font) override;
-    PenHandle SelectPen(PenHandle pen) override;
-    BrushHandle SelectBrush(BrushHandle brush) override;
-    BitmapHandle SelectBitmap(BitmapHandle bitmap) override;
     TextMetrics GetTextMetrics() override;
     bool GetTextExtentExPoint(const char16_t* text, int count, int maxExtent, int* fit, Size* size) override;
     int DrawText(const char16_t* text, int count, const Rect& rect, unsigned format) override;
-    ColorRef GetTextColor() override { return textColor_; }
-    ColorRef SetTextColor(ColorRef color) override;
-    ColorRef GetBkColor() override { return bkColor_; }
-    ColorRef SetBkColor(ColorRef color) override;
     bool Rectangle(int left, int top, int right, int bottom) override;
     bool FillRect(const Rect& rect, BrushHandle brush) override;
     DeviceContextHandle CreateCompatibleDC() override;
@@ -92,14 +83,6 @@ public:
     int GetDeviceCaps(int index) override;
 
 private:
+    void FontSelected() override;
     int sequence_ = 0;
-    FontHandle fontHandle_;
-    LogFont font_;
-    PenHandle penHandle_;
-    PlatformPen pen_;
-    BrushHandle brushHandle_;
-    PlatformBrush brush_;
-    BitmapHandle bitmap_ = nullptr;
-    ColorRef textColor_ = 0x00000000;
-    ColorRef bkColor_ = 0x00FFFFFF;
 };

@@ -1,7 +1,5 @@
 #include "index/navigation.h"
 
-#include <cstdlib>
-
 #include "shell/app_state.h"
 #include "shell/check_marks.h"
 #include "store/article_loader.h"
@@ -26,6 +24,10 @@ void SetCurrentArticle(uint16_t number)
 
 int GoToArticle(WindowHandle window, uint16_t number)
 {
+    // Without a view there is nothing to show an article in; the reader stays where it is.
+    if (appState.view == nullptr) {
+        return GO_TO_FAILED;
+    }
     uint16_t previous = appState.currentArticle;
     SetCurrentArticle(number);
     uint8_t* text = LoadArticle(appState.currentArticle, nullptr);
@@ -33,13 +35,8 @@ int GoToArticle(WindowHandle window, uint16_t number)
         appState.currentArticle = previous;
         return GO_TO_FAILED;
     }
-    if (appState.view == nullptr) {
-        // Nothing can show it; the text is not the view's to own.
-        std::free(text);
-    } else {
-        LayoutArticle(appState.view, text, true);
-        appState.view->topLine = 0;
-    }
+    LayoutArticle(appState.view, text, true);
+    appState.view->topLine = 0;
     RepaintView(window, PAINT_ALL);
     UpdateBookmarkCheck(window, CHECK_MODE_SET);
     return 0;

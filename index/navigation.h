@@ -11,7 +11,8 @@
 void SetCurrentArticle(uint16_t number);
 
 // Loads article `number`, hands it to the view and shows it from its first row. 0 when shown;
-// 1 when it could not be loaded (the previous article stays, current and shown).
+// 1 when it could not be loaded or there is no view (the previous article stays, current and
+// shown).
 int GoToArticle(WindowHandle window, uint16_t number);
 
 // The next (+1) or previous (-1) article, wrapping between the last and the first.

@@ -31,41 +31,46 @@ void ScrollAndUpdate(WindowHandle window, int rows)
     UpdateScrollBar(window);
 }
 
-bool HandleKey(WindowHandle window, unsigned key)
+bool IsTableKey(unsigned key)
 {
-    ArticleView* view = appState.view;
     switch (key) {
     case VK_RETURN:
-        if (appState.searchString[0] != 0) {
-            HandleCommand(window, CMD_SEARCH_AGAIN);
-        }
-        return true;
     case VK_PRIOR:
     case VK_NEXT:
     case VK_END:
     case VK_HOME:
-    case VK_UP:
-    case VK_DOWN:
-        break;
     case VK_LEFT:
-        PreviousArticle(window);
-        return true;
+    case VK_UP:
     case VK_RIGHT:
-        NextArticle(window);
-        return true;
-    default:
+    case VK_DOWN: return true;
+    default: return false;
+    }
+}
+
+// The key table. False for a key outside it; without a view the keys in it do nothing.
+bool HandleKey(WindowHandle window, unsigned key)
+{
+    if (!IsTableKey(key)) {
         return false;
     }
+    ArticleView* view = appState.view;
     if (view == nullptr) {
         return true;
     }
     int page = KeyPageStep();
     switch (key) {
+    case VK_RETURN:
+        if (appState.searchString[0] != 0) {
+            HandleCommand(window, CMD_SEARCH_AGAIN);
+        }
+        break;
     case VK_PRIOR: ScrollAndUpdate(window, -page); break;
     case VK_NEXT: ScrollAndUpdate(window, page); break;
     case VK_END: ScrollAndUpdate(window, view->lastTopLine != 0 ? view->lastTopLine : page); break;
     case VK_HOME: ScrollAndUpdate(window, view->topLine != 0 ? -view->topLine : -page); break;
+    case VK_LEFT: PreviousArticle(window); break;
     case VK_UP: ScrollAndUpdate(window, -1); break;
+    case VK_RIGHT: NextArticle(window); break;
     case VK_DOWN: ScrollAndUpdate(window, 1); break;
     default: break;
     }

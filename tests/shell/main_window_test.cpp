@@ -111,6 +111,19 @@ TEST_F(MainWindowTest, KeysOutsideTheTableAreNotPassedOn)
     EXPECT_EQ(view->topLine, 0);
 }
 
+TEST_F(MainWindowTest, WithoutAViewKeysScrollsAndMovesDoNothing)
+{
+    ArticleView* held = appState.view;
+    appState.view = nullptr;
+    EXPECT_EQ(Key(VK_RIGHT), 0) << "a key of the table is taken even so";
+    EXPECT_EQ(Key(VK_NEXT), 0);
+    EXPECT_EQ(Scroll(SB_LINEDOWN), 1);
+    EXPECT_EQ(HandleCommand(&window, CMD_NEXT_ARTICLE), COMMAND_HANDLED);
+    EXPECT_EQ(appState.currentArticle, LONG_ARTICLE);
+    EXPECT_TRUE(window.scrollCalls.empty());
+    appState.view = held;
+}
+
 TEST_F(MainWindowTest, ArrowsMoveBetweenArticles)
 {
     Key(VK_RIGHT);

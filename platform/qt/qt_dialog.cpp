@@ -1,8 +1,5 @@
 #include "platform/qt/qt_dialog.h"
 
-#include <QApplication>
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,7 +11,6 @@
 
 #include "platform/qt/qt_device_context.h"
 #include "platform/qt/qt_window.h"
-#include "platform/resources.h"
 #include "platform/window_messages.h"
 
 namespace {
@@ -22,10 +18,6 @@ namespace {
 constexpr int DIALOG_UNITS_PER_BASE_X = 4;
 constexpr int DIALOG_UNITS_PER_BASE_Y = 8;
 constexpr int CAPTION_STRIP_MARGIN = 2;
-constexpr std::u16string_view SYSTEM_FONT_NAME = u"System";
-constexpr int SYSTEM_FONT_POINT_SIZE = 8;
-constexpr const char* LATIN_LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-constexpr int LATIN_LETTER_PAIRS = 26;
 
 // value * numerator / denominator, rounded half away from zero.
 int MulDiv(int value, int numerator, int denominator)
@@ -119,24 +111,6 @@ private:
     QtDialog* dialog_;
     QImage* image_;
 };
-
-QFont DialogFont(std::u16string_view name, int pointSize)
-{
-    QFont font = QApplication::font();
-    QString family = ToQString(name);
-    if (QFontDatabase::families().contains(family)) {
-        font.setFamily(family);
-    }
-    font.setPointSize(pointSize > 0 ? pointSize : SYSTEM_FONT_POINT_SIZE);
-    return font;
-}
-
-QSize DialogBaseUnits(const QFont& font)
-{
-    QFontMetrics metrics(font);
-    int width = (metrics.horizontalAdvance(QString::fromLatin1(LATIN_LETTERS)) / LATIN_LETTER_PAIRS + 1) / 2;
-    return {std::max(width, 1), std::max(metrics.height(), 1)};
-}
 
 QtDialog::QtDialog(const DialogTemplate& dialogTemplate, ModuleHandle module, WindowHandle owner,
                    DialogProcedure procedure)
@@ -382,92 +356,7 @@ void QtDialog::Destroy()
     // A modal dialog ends through its loop; destroying it counts as Cancel.
     End(IDCANCEL_COMMAND);
 }
-
 QtDialog* AsQtDialog(WindowHandle window)
 {
     return dynamic_cast<QtDialog*>(window);
-}
-
-intptr_t DialogBoxParam(ModuleHandle module, int templateId, WindowHandle owner, DialogProcedure procedure,
-                        intptr_t parameter)
-{
-    if (module == nullptr || procedure == nullptr || qApp == nullptr) {
-        return DIALOG_FAILED;
-    }
-    const DialogTemplate* dialogTemplate = FindById(module->dialogs, templateId);
-    if (dialogTemplate == nullptr) {
-        return DIALOG_FAILED;
-    }
-    QtDialog dialog(*dialogTemplate, module, owner, procedure);
-    return dialog.Run(parameter);
-}
-
-bool EndDialog(WindowHandle dialog, intptr_t result)
-{
-    QtDialog* qtDialog = AsQtDialog(dialog);
-    if (qtDialog == nullptr) {
-        return false;
-    }
-    qtDialog->End(result);
-    return true;
-}
-
-WindowHandle GetDlgItem(WindowHandle dialog, int id)
-{
-    QtDialog* qtDialog = AsQtDialog(dialog);
-    return qtDialog != nullptr ? qtDialog->Item(id) : nullptr;
-}
-
-WindowHandle GetParent(WindowHandle window)
-{
-    if (QtDialog* dialog = AsQtDialog(window)) {
-        return dialog->owner();
-    }
-    if (QtDialogItem* item = AsQtDialogItem(window)) {
-        return item->dialog();
-    }
-    return nullptr;
-}
-
-void SetFocus(WindowHandle item)
-{
-    QtDialogItem* dialogItem = AsQtDialogItem(item);
-    if (dialogItem == nullptr) {
-        return;
-    }
-    QWidget* widget = dialogItem->widget();
-    if (widget->hasFocus()) {
-        return;
-    }
-    widget->setFocus(Qt::OtherFocusReason);
-    // A window that is not active yet hears of its focus only when it becomes active; the
-    // procedure expects to hear of it now.
-    if (!widget->hasFocus() && dialogItem->kind() == DialogItemKind::LIST_BOX) {
-        dialogItem->Notify(LBN_SETFOCUS);
-    }
-}
-
-intptr_t GetDialogBaseUnits()
-{
-    QSize units = DialogBaseUnits(DialogFont(SYSTEM_FONT_NAME, SYSTEM_FONT_POINT_SIZE));
-    return MakeLong(static_cast<uint16_t>(units.width()), static_cast<uint16_t>(units.height()));
-}
-
-bool SHInitDialog(const ShellInitDialogInfo* info)
-{
-    if (info == nullptr || (info->mask & SHIDIM_FLAGS) == 0) {
-        return false;
-    }
-    QtDialog* dialog = AsQtDialog(info->dialog);
-    if (dialog == nullptr) {
-        return false;
-    }
-    if ((info->flags & SHIDIF_DONEBUTTON) != 0) {
-        dialog->ShowCaptionOk();
-    }
-    if ((info->flags & (SHIDIF_SIZEDLG | SHIDIF_SIZEDLGFULLSCREEN)) != 0 && dialog->owner() != nullptr) {
-        Rect frame = GetWindowRect(dialog->owner());
-        dialog->Move(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, false);
-    }
-    return true;
 }

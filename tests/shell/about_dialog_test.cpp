@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -95,8 +97,10 @@ TEST(WebLinksTest, EscapingKeepsLettersDigitsDotsAndSlashes)
 TEST(WebLinksTest, AddressesThatDoNotFitAreRefused)
 {
     char16_t small[8];
+    std::fill(std::begin(small), std::end(small), u'x');
     EXPECT_EQ(EscapeQueryText(u"a-b-c", small, 8), -1);
-    EXPECT_EQ(small[7], 0); // what was written is still terminated
+    // What fitted whole stays, terminated.
+    EXPECT_EQ(std::u16string(small), u"a%2Db");
     std::u16string longHost = u"http://" + std::u16string(URL_CAPACITY, u'w');
     EXPECT_EQ(UpdateAddress(longHost), u"(does not fit)");
     // The fixed parts take 47 units: a host of 152 fills the buffer to the last unit.

@@ -124,6 +124,22 @@ TEST(WebLinksTest, UpdatePageGoesToTheShellWithItsOwner)
     EXPECT_EQ(opened[0].show, 0);
 }
 
+TEST(WebLinksTest, ShellKnowsOnlyTheOpenVerbAndItsOwnRecord)
+{
+    ShellOpenRecorder recorder;
+    ShellExecuteInfo info{};
+    info.size = sizeof info;
+    info.verb = u"open";
+    info.file = u"http://www.quillfen.example";
+    EXPECT_TRUE(ShellExecuteEx(&info));
+    info.verb = u"print";
+    EXPECT_FALSE(ShellExecuteEx(&info));
+    info.verb = u"Open";
+    info.size = sizeof info - 1;
+    EXPECT_FALSE(ShellExecuteEx(&info));
+    EXPECT_EQ(opened.size(), 1u);
+}
+
 intptr_t RunAbout(const DialogScript& script)
 {
     return RunScriptedDialog(ABOUT_DIALOG_ID, nullptr, AboutDialogProc, 0, script);

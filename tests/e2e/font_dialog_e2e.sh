@@ -6,9 +6,6 @@
 ORVANEL=$1
 source "$(dirname "$0")/lib.sh"
 e2e_start_display
-# No session bus: the reader needs none, and the bus thread of Qt's would hold buffers past the
-# leak check that a sanitized reader runs at exit, whose status is checked here.
-export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus
 
 e2e_start_reader
 reader=$E2E_LAST_PID
@@ -35,11 +32,7 @@ fi
 kill -0 "$reader" 2>/dev/null || e2e_fail "the reader ended with the dialog: $(cat "$E2E_DIR/reader.log")"
 sleep 0.3
 
-"$ORVANEL" --close || e2e_fail "--close did not reach the reader"
-e2e_wait_gone "$reader"
-status=0
-wait "$reader" || status=$?
-[ "$status" -eq 0 ] || e2e_fail "the reader ended with $status: $(cat "$E2E_DIR/reader.log")"
+e2e_close_reader "$reader"
 
 settings=$(e2e_settings_file)
 [ -n "$settings" ] || e2e_fail "no settings were written"
@@ -55,9 +48,5 @@ sleep 1
 if xdotool search --onlyvisible --name '^Choose Font$' >/dev/null 2>&1; then
   e2e_fail "the font dialog came up with a font stored"
 fi
-"$ORVANEL" --close || e2e_fail "--close did not reach the reader"
-e2e_wait_gone "$reader"
-status=0
-wait "$reader" || status=$?
-[ "$status" -eq 0 ] || e2e_fail "the reader ended with $status: $(cat "$E2E_DIR/reader.log")"
+e2e_close_reader "$reader"
 echo "font dialog end-to-end: passed"

@@ -30,6 +30,9 @@ e2e_start_display() {
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM
+  # No session bus: the reader needs none, and the bus thread of Qt's would hold buffers past the
+  # leak check that a sanitized reader runs at exit, whose status the tests check.
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus
   local display
   for display in $(seq 90 140); do
     if [ ! -e "/tmp/.X11-unix/X$display" ] && [ ! -e "/tmp/.X$display-lock" ]; then
@@ -90,4 +93,13 @@ e2e_wait_gone() {
     sleep 0.1
   done
   e2e_fail "process $1 is still running"
+}
+
+# Closes the running reader (pid $1) from outside and checks that it ended with status 0.
+e2e_close_reader() {
+  "$ORVANEL" --close || e2e_fail "--close did not reach the reader"
+  e2e_wait_gone "$1"
+  local status=0
+  wait "$1" || status=$?
+  [ "$status" -eq 0 ] || e2e_fail "the reader ended with $status: $(cat "$E2E_DIR/reader.log")"
 }

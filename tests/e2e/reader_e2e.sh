@@ -24,10 +24,10 @@ second=0
 xdotool key Right          # to Psalm 120
 xdotool key Left Left      # back to Psalm 118
 xdotool key Next Down      # a page and a row down
-sleep 0.5
+# The keys come through the X server and --close through a socket: give the keys time to land.
+sleep 1.5
 
-"$ORVANEL" --close || e2e_fail "--close did not reach the reader"
-e2e_wait_gone "$reader"
+e2e_close_reader "$reader"
 
 settings=$(e2e_settings_file)
 [ -n "$settings" ] || e2e_fail "no settings were written"
@@ -47,5 +47,8 @@ window=$(e2e_window Orvanel)
 e2e_focus "$window" 200 60
 xdotool key Right ctrl+q
 e2e_wait_gone "$reader"
+status=0
+wait "$reader" || status=$?
+[ "$status" -eq 0 ] || e2e_fail "Ctrl+Q ended the reader with $status"
 grep -q '"Lesson"=dword:00000077' "$(e2e_settings_file)" || e2e_fail "Ctrl+Q did not save: $(cat "$(e2e_settings_file)")"
 echo "reader end-to-end: passed"

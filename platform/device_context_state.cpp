@@ -20,6 +20,22 @@ int DeviceContextState::UnitCount(const char16_t* text, int count)
     return static_cast<int>(std::char_traits<char16_t>::length(text));
 }
 
+DeviceContextState::Point DeviceContextState::TextOrigin(const Rect& rect, unsigned format, int width, int height)
+{
+    Point origin{rect.left, rect.top};
+    if ((format & DT_CENTER) != 0) {
+        origin.x = rect.left + (rect.right - rect.left - width) / 2;
+    } else if ((format & DT_RIGHT) != 0) {
+        origin.x = rect.right - width;
+    }
+    if ((format & DT_VCENTER) != 0) {
+        origin.y = rect.top + (rect.bottom - rect.top - height) / 2;
+    } else if ((format & DT_BOTTOM) != 0) {
+        origin.y = rect.bottom - height;
+    }
+    return origin;
+}
+
 FontHandle DeviceContextState::SelectFont(FontHandle font)
 {
     if (font == nullptr) {

@@ -22,6 +22,13 @@ protected:
     // Units of a run given with a count, or up to its NUL for a count of -1.
     static int UnitCount(const char16_t* text, int count);
 
+    struct Point {
+        int x;
+        int y;
+    };
+    // Where DrawText puts a text of that size in `rect` for `format`.
+    static Point TextOrigin(const Rect& rect, unsigned format, int width, int height);
+
     // After a font or a bitmap was taken, for what a context derives from them.
     virtual void FontSelected() {}
     virtual void BitmapSelected() {}

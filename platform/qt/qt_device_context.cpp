@@ -140,18 +140,7 @@ int QtDeviceContext::DrawText(const char16_t* text, int count, const Rect& rect,
     }
     QString units = InGivenOrder(text, UnitCount(text, count));
     int width = Extent(units);
-    int x = rect.left;
-    if ((format & DT_CENTER) != 0) {
-        x = rect.left + (rect.right - rect.left - width) / 2;
-    } else if ((format & DT_RIGHT) != 0) {
-        x = rect.right - width;
-    }
-    int y = rect.top;
-    if ((format & DT_VCENTER) != 0) {
-        y = rect.top + (rect.bottom - rect.top - height) / 2;
-    } else if ((format & DT_BOTTOM) != 0) {
-        y = rect.bottom - height;
-    }
+    auto [x, y] = TextOrigin(rect, format, width, height);
     QPainter painter(target);
     painter.setClipRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
     painter.fillRect(QRect(x, y, width, height), ToQColor(bkColor_));

@@ -57,18 +57,7 @@ int TestDeviceContext::DrawText(const char16_t* text, int count, const Rect& rec
     int units = UnitCount(text, count);
     int width = units * CharWidth(logFont_);
     int height = TextHeight(logFont_);
-    int x = rect.left;
-    if ((format & DT_CENTER) != 0) {
-        x = rect.left + (rect.right - rect.left - width) / 2;
-    } else if ((format & DT_RIGHT) != 0) {
-        x = rect.right - width;
-    }
-    int y = rect.top;
-    if ((format & DT_VCENTER) != 0) {
-        y = rect.top + (rect.bottom - rect.top - height) / 2;
-    } else if ((format & DT_BOTTOM) != 0) {
-        y = rect.bottom - height;
-    }
+    auto [x, y] = TextOrigin(rect, format, width, height);
     textRuns.push_back(TextRun{sequence_++, std::u16string(text, static_cast<size_t>(units)), rect, x, y, format,
                                textColor_, bkColor_, logFont_});
     return height;

@@ -48,12 +48,13 @@ public:
     virtual DeviceContextHandle BeginPaint() = 0;
     virtual void EndPaint() = 0;
 
-    // The vertical scroll bar; a window created without one ignores this.
-    virtual void SetVerticalScrollInfo(const ScrollInfo& info, bool redraw) = 0;
-    virtual ScrollInfo GetVerticalScrollInfo() const = 0;
+    // The vertical scroll bar; a window without one ignores this and reports an empty record.
+    virtual void SetVerticalScrollInfo(const ScrollInfo&, bool) {}
+    virtual ScrollInfo GetVerticalScrollInfo() const { return {}; }
 
-    // Delivers a message to the window's procedure and returns its result.
-    virtual intptr_t Send(unsigned message, uintptr_t wParam, intptr_t lParam) = 0;
+    // Delivers a message to the window's procedure and returns its result; 0 from a window
+    // that has no procedure of the program's (bars, dialog items).
+    virtual intptr_t Send(unsigned, uintptr_t, intptr_t) { return 0; }
 
     virtual Rect ClientRect() const = 0;
     virtual Rect WindowRect() const = 0;

@@ -21,9 +21,6 @@ public:
     void ReleaseDC(DeviceContextHandle) override {}
     DeviceContextHandle BeginPaint() override { return nullptr; }
     void EndPaint() override {}
-    void SetVerticalScrollInfo(const ScrollInfo&, bool) override {}
-    ScrollInfo GetVerticalScrollInfo() const override { return {}; }
-    intptr_t Send(unsigned, uintptr_t, intptr_t) override { return 0; }
     Rect ClientRect() const override;
     Rect WindowRect() const override;
     void Move(int x, int y, int width, int height, bool repaint) override;

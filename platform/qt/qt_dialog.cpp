@@ -293,13 +293,6 @@ void QtDialog::EndPaint()
     client_->update();
 }
 
-void QtDialog::SetVerticalScrollInfo(const ScrollInfo&, bool) {}
-
-ScrollInfo QtDialog::GetVerticalScrollInfo() const
-{
-    return {};
-}
-
 intptr_t QtDialog::Send(unsigned message, uintptr_t wParam, intptr_t lParam)
 {
     if (destroyed_) {

@@ -28,9 +28,6 @@ public:
     void ReleaseDC(DeviceContextHandle dc) override;
     DeviceContextHandle BeginPaint() override;
     void EndPaint() override;
-    void SetVerticalScrollInfo(const ScrollInfo& info, bool redraw) override;
-    ScrollInfo GetVerticalScrollInfo() const override;
-    intptr_t Send(unsigned message, uintptr_t wParam, intptr_t lParam) override;
     Rect ClientRect() const override;
     Rect WindowRect() const override;
     void Move(int x, int y, int width, int height, bool repaint) override;
@@ -79,8 +76,6 @@ public:
     void ReleaseDC(DeviceContextHandle dc) override;
     DeviceContextHandle BeginPaint() override;
     void EndPaint() override;
-    void SetVerticalScrollInfo(const ScrollInfo& info, bool redraw) override;
-    ScrollInfo GetVerticalScrollInfo() const override;
     intptr_t Send(unsigned message, uintptr_t wParam, intptr_t lParam) override;
     Rect ClientRect() const override;
     Rect WindowRect() const override;

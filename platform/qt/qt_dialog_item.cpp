@@ -201,19 +201,6 @@ void QtDialogItem::EndPaint()
     widget_->update();
 }
 
-void QtDialogItem::SetVerticalScrollInfo(const ScrollInfo&, bool) {}
-
-ScrollInfo QtDialogItem::GetVerticalScrollInfo() const
-{
-    return {};
-}
-
-intptr_t QtDialogItem::Send(unsigned, uintptr_t, intptr_t)
-{
-    // Items have no procedure of the program's; the layer's typed calls talk to them.
-    return 0;
-}
-
 Rect QtDialogItem::ClientRect() const
 {
     return {0, 0, widget_->width(), widget_->height()};

@@ -50,8 +50,6 @@ public:
     void ReleaseDC(DeviceContextHandle) override {}
     DeviceContextHandle BeginPaint() override { return nullptr; }
     void EndPaint() override {}
-    void SetVerticalScrollInfo(const ScrollInfo&, bool) override {}
-    ScrollInfo GetVerticalScrollInfo() const override { return {}; }
     intptr_t Send(unsigned message, uintptr_t wParam, intptr_t lParam) override
     {
         QByteArray answer = Ask(*socket_, QByteArray("send ") + QByteArray::number(message) + ' ' +

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -24,7 +26,9 @@ std::vector<uint8_t> Container(uint16_t number, const std::string& text)
         static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length),
         static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length),
     };
-    bytes.insert(bytes.end(), text.begin(), text.end());
+    const size_t head = bytes.size();
+    bytes.resize(head + text.size());
+    std::copy(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(head));
     return bytes;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/menu_bar.h"
+#include "platform/window_messages.h"
 
 namespace {
 
@@ -48,7 +49,6 @@ constexpr unsigned VK_KEY_D = 'D';
 constexpr unsigned VK_KEY_E = 'E';
 constexpr unsigned VK_KEY_F = 'F';
 constexpr unsigned VK_KEY_Q = 'Q';
-constexpr unsigned VK_KEY_F3 = 0x72;
 
 constexpr AcceleratorEntry MAIN_ACCELERATORS[] = {
     {ACCEL_CONTROL, VK_KEY_D, CMD_INDEX},
@@ -56,8 +56,8 @@ constexpr AcceleratorEntry MAIN_ACCELERATORS[] = {
     {ACCEL_CONTROL, VK_KEY_C, CMD_COPY},
     {ACCEL_CONTROL, VK_KEY_E, CMD_APPEND},
     {ACCEL_CONTROL, VK_KEY_Q, CMD_EXIT},
-    {ACCEL_ALT, VK_KEY_F3, CMD_SEARCH},
-    {0, VK_KEY_F3, CMD_SEARCH_AGAIN},
+    {ACCEL_ALT, VK_F3, CMD_SEARCH},
+    {0, VK_F3, CMD_SEARCH_AGAIN},
 };
 
 constexpr AcceleratorResource ACCELERATORS[] = {

@@ -6,9 +6,7 @@
 
 ConversionBuffer sharedConversionBuffer{};
 
-namespace {
-
-char16_t Mirror(char16_t unit)
+char16_t MirrorBracket(char16_t unit)
 {
     switch (unit) {
     case u'(': return u')';
@@ -20,6 +18,8 @@ char16_t Mirror(char16_t unit)
     default: return unit;
     }
 }
+
+namespace {
 
 char16_t* AcquireBuffer(ConversionBuffer* cache, int32_t length)
 {
@@ -44,7 +44,7 @@ int ReverseUnits(char16_t* units, int32_t count)
         return 1;
     }
     for (int32_t i = 0; i < count; ++i) {
-        scratch[count - 1 - i] = Mirror(units[i]);
+        scratch[count - 1 - i] = MirrorBracket(units[i]);
     }
     for (int32_t i = 0; i < count; ++i) {
         units[i] = scratch[i];

@@ -30,6 +30,9 @@ extern ConversionBuffer sharedConversionBuffer;
 // Null when no memory can be had.
 char16_t* LetterCodeToUnicode(const uint8_t* text, ConversionBuffer* cache, int32_t length);
 
+// The unit a bracket becomes when text is reversed: ( and ), [ and ], { and } swap; all others stay.
+char16_t MirrorBracket(char16_t unit);
+
 // Reverses `count` units in place, swapping (), [] and {}. Returns 0, or 1 when no scratch
 // memory could be had (the units are then unchanged).
 int ReverseUnits(char16_t* units, int32_t count);

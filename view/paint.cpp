@@ -73,18 +73,12 @@ int PaintPage(ArticleView* view, bool erase)
     }
     DeviceContextHandle dc = view->dc;
     view->rowsDrawn = 0;
-    if (view->topLine > view->rowCount) {
-        view->topLine = view->lastTopLine;
-    }
-    FirstShown shown = FindFirstShown(view);
+    FirstShown shown = StartPage(view);
     int index = shown.index;
     int y = shown.y;
     int budget = shown.budget;
 
-    uint8_t style = view->lines[index].flags;
-    if (IsRuleRecord(style)) {
-        style = PARA_DEFAULT_STYLE;
-    }
+    uint8_t style = StartStyle(view->lines[index]);
     ColorRef previousColor = GetTextColor(dc);
     FontHandle previousFont = SelectStyleFont(view, style | STYLE_WITH_COLOR);
     if (erase) {

@@ -33,3 +33,19 @@ inline FirstShown FindFirstShown(const ArticleView* view)
     }
     return shown;
 }
+
+// Where painting starts: a topLine beyond the last row is pulled back to lastTopLine, then the
+// first row shown is found.
+inline FirstShown StartPage(ArticleView* view)
+{
+    if (view->topLine > view->rowCount) {
+        view->topLine = view->lastTopLine;
+    }
+    return FindFirstShown(view);
+}
+
+// The style painting starts in: the first shown line's, or the default style for a rule.
+inline uint8_t StartStyle(const LineRecord& line)
+{
+    return IsRuleRecord(line.flags) ? PARA_DEFAULT_STYLE : line.flags;
+}

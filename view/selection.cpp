@@ -75,17 +75,11 @@ int PaintSelection(ArticleView* view)
     if (view == nullptr || view->text == nullptr || view->lines == nullptr) {
         return VIEW_MISSING;
     }
-    if (view->topLine > view->rowCount) {
-        view->topLine = view->lastTopLine;
-    }
-    FirstShown shown = FindFirstShown(view);
+    FirstShown shown = StartPage(view);
     int index = shown.index;
     int y = shown.y;
     int budget = shown.budget;
-    uint8_t style = view->lines[index].flags;
-    if (IsRuleRecord(style)) {
-        style = PARA_DEFAULT_STYLE;
-    }
+    uint8_t style = StartStyle(view->lines[index]);
     FontHandle previousFont = SelectStyleFont(view, style);
     for (; view->lines[index].flags != 0 && budget >= view->lines[index].height; ++index) {
         const LineRecord& line = view->lines[index];

@@ -8,6 +8,7 @@
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
+#include "platform/qt/qt_key_map.h"
 #include "platform/qt/qt_main_widget.h"
 #include "platform/qt/qt_window.h"
 #include "platform/window_messages.h"
@@ -71,14 +72,7 @@ void QuitQtLoop(int exitCode)
 
 QKeySequence SequenceOf(const AcceleratorEntry& entry)
 {
-    int key = 0;
-    constexpr unsigned VK_FUNCTION_FIRST = 0x70;
-    constexpr unsigned VK_FUNCTION_LAST = 0x87;
-    if (entry.virtualKey >= VK_FUNCTION_FIRST && entry.virtualKey <= VK_FUNCTION_LAST) {
-        key = Qt::Key_F1 + static_cast<int>(entry.virtualKey - VK_FUNCTION_FIRST);
-    } else {
-        key = static_cast<int>(entry.virtualKey); // letters and digits share their codes
-    }
+    int key = QtKeyFromVirtualKey(entry.virtualKey);
     if ((entry.modifiers & ACCEL_CONTROL) != 0) {
         key |= Qt::ControlModifier;
     }

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr unsigned VK_FUNCTION_BASE = 0x70; // F1
+constexpr unsigned VK_FUNCTION_LAST = 0x87; // F24
 
 } // namespace
 
@@ -32,4 +33,12 @@ unsigned VirtualKeyFromQtKey(int qtKey)
         return static_cast<unsigned>(qtKey); // letters and digits share their codes
     }
     return 0;
+}
+
+int QtKeyFromVirtualKey(unsigned virtualKey)
+{
+    if (virtualKey >= VK_FUNCTION_BASE && virtualKey <= VK_FUNCTION_LAST) {
+        return Qt::Key_F1 + static_cast<int>(virtualKey - VK_FUNCTION_BASE);
+    }
+    return static_cast<int>(virtualKey); // letters and digits share their codes
 }

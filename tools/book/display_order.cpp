@@ -1,21 +1,6 @@
 #include "tools/book/display_order.h"
 
-namespace {
-
-char16_t MirrorBracket(char16_t unit)
-{
-    switch (unit) {
-    case u'(': return u')';
-    case u')': return u'(';
-    case u'[': return u']';
-    case u']': return u'[';
-    case u'{': return u'}';
-    case u'}': return u'{';
-    default: return unit;
-    }
-}
-
-} // namespace
+#include "store/letter_code.h"
 
 std::u16string ReverseForDisplay(std::u16string_view text)
 {

@@ -1,17 +1,29 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
+#include "platform/hand_over.h"
 #include "platform/handles.h"
 
-// Finding a reader that already runs. Its main window answers under a per-user name made from
-// the window's class and title; the handle found stands for that window in the other process
-// (messages sent to it are delivered there, and their results come back).
+// Finding a reader that already runs. The readers of one user meet at a socket in the user's
+// private runtime folder ($XDG_RUNTIME_DIR), named for the main window's class and title; only
+// processes of the same user are answered. A handle found stands for that window in the other
+// process: the few messages it accepts from outside are delivered there (see hand_over.h).
 
 // The running window of that class and title, or null when none answers. The caller deletes a
 // found handle with ReleaseFoundWindow.
 WindowHandle FindWindow(std::u16string_view className, std::u16string_view title);
 void ReleaseFoundWindow(WindowHandle window);
+
+// FindWindow and taking the name in one step, so that of readers started together exactly one
+// goes on: returns the running window when one answers (release it with ReleaseFoundWindow).
+// Otherwise this process answers for the windows of that class and title from now on, those it
+// has and those it creates later, accepting only the messages listed (the span must outlive the
+// process's windows), and null comes back. Null also when the name cannot be taken safely (no
+// private folder): the reader then runs unfound, and a line on standard error says why.
+WindowHandle FindOrClaimWindow(std::u16string_view className, std::u16string_view title,
+                               std::span<const RemoteMessage> accepted);
 
 // Where the foreground is, seen from a window found above.
 enum ForegroundRelation {
@@ -20,6 +32,3 @@ enum ForegroundRelation {
     FOREGROUND_ELSEWHERE,       // another program, or nothing, is in front
 };
 ForegroundRelation GetForegroundRelation(WindowHandle window);
-
-// Makes a created top-level window findable by FindWindow from other processes.
-void PublishWindow(WindowHandle window, std::u16string_view className, std::u16string_view title);

@@ -29,9 +29,8 @@ void PrintUsage()
 }
 
 // Sends the running reader the request to close; it saves its settings on the way out.
-int CloseRunningReader(int argc, char** argv)
+int CloseRunningReader()
 {
-    InitPlatformApplication(argc, argv);
     WindowHandle running = FindWindow(MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE);
     if (running == nullptr) {
         std::fprintf(stderr, "orvanel: no reader is running\n");
@@ -55,7 +54,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (argc > 1 && std::strcmp(argv[1], "--close") == 0) {
-        return CloseRunningReader(argc, argv);
+        return CloseRunningReader();
     }
     if (argc > 1 && std::strcmp(argv[1], "--render") == 0) {
         return RunRenderCommand(argc, argv);
@@ -70,6 +69,6 @@ int main(int argc, char** argv)
         commandLine += (i > 1 ? u" " : u"") + Utf8ToUtf16(argv[i]);
     }
     static const ResourceModule program = ProgramResources(BOOK_MODULE.entries);
-    InitPlatformApplication(argc, argv);
+    PlatformApplication application(argc, argv);
     return ReaderMain(&program, commandLine, SW_SHOWNORMAL);
 }

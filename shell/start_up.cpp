@@ -25,6 +25,12 @@ constexpr unsigned FULL_SCREEN_FLAGS = SHFS_HIDETASKBAR | SHFS_HIDESIPBUTTON | S
 
 bool taskBarWasVisible = false;
 
+// What another start, or "--close", may ask of the running reader.
+constexpr RemoteMessage MESSAGES_FROM_OTHER_STARTS[] = {
+    {MSG_COMMAND, CMD_INDEX},
+    {MSG_CLOSE_READER, 0},
+};
+
 bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b)
 {
     if (a.size() != b.size()) {
@@ -73,7 +79,7 @@ bool RegisterMainWindowClass(ModuleHandle instance, std::u16string_view classNam
 
 WindowHandle StartInstance(int showCommand)
 {
-    WindowHandle running = FindWindow(MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE);
+    WindowHandle running = FindOrClaimWindow(MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE, MESSAGES_FROM_OTHER_STARTS);
     if (running != nullptr) {
         HandOverToRunningReader(running);
         ReleaseFoundWindow(running);
@@ -90,10 +96,10 @@ WindowHandle StartInstance(int showCommand)
         style |= WS_VSCROLL;
     }
     WindowHandle window = CreateWindowEx(WS_EX_WINDOWEDGE, MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE, style);
-    if (window == nullptr) {
+    // A close from outside may have reached the window while a message box of its creation was up.
+    if (window == nullptr || QuitRequested()) {
         return nullptr;
     }
-    PublishWindow(window, MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE);
     if (fullScreen != 0) {
         CoverScreenFromTop(window);
     }

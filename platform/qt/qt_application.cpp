@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -103,13 +104,35 @@ void InstallAccelerators(const AcceleratorResource* accelerators)
 
 } // namespace
 
-void InitPlatformApplication(int& argc, char** argv)
+struct PlatformApplication::Host {
+    Host(int& argc, char** argv) : application(argc, argv) {}
+    // Windows destroyed during the run are only hidden; they go here, while Qt still runs.
+    ~Host()
+    {
+        // Deleting one may take others with it (a dialog with its owner): hold them weakly.
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            windows.append(window);
+        }
+        for (const QPointer<QWidget>& window : windows) {
+            delete window.data();
+        }
+    }
+    QApplication application;
+};
+
+PlatformApplication::PlatformApplication(int& argc, char** argv) : host_(std::make_unique<Host>(argc, argv))
 {
-    static QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanel"));
     QApplication::setQuitOnLastWindowClosed(false);
     SetMessageBoxHandler(ShowQtMessageBox);
     SetQuitHandler(QuitQtLoop);
+}
+
+PlatformApplication::~PlatformApplication()
+{
+    SetMessageBoxHandler(nullptr);
+    SetQuitHandler(nullptr);
 }
 
 int RunMessageLoop(const AcceleratorResource* accelerators)

@@ -1,61 +1,94 @@
 #include <QApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QObject>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QString>
+#include <QTimer>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "platform/instance.h"
+#include "platform/qt/local_socket.h"
+#include "platform/qt/qt_main_widget.h"
 #include "platform/qt/qt_window.h"
+#include "platform/text_encoding.h"
 #include "platform/window.h"
-
-// A running window answers on a local socket named for the user, its class and its title. Each
-// request is one line; the answer is one line:
-//   "relation"            -> 0, 1 or 2 (ForegroundRelation)
-//   "send M W L"          -> the procedure's result for message M with wParam W and lParam L
-//   "foreground"          -> "ok" once the window is in front
 
 namespace {
 
 constexpr int ANSWER_TIMEOUT_MS = 5000;
+constexpr size_t ANSWER_CAP = 16;
+// Answers not yet taken by a client that keeps asking without reading; past this it is dropped.
+constexpr size_t PENDING_ANSWERS_CAP = 1024;
+constexpr size_t READ_CHUNK = 256;
+constexpr size_t CLIENTS_CAP = 16;
+constexpr const char* SOCKET_SUFFIX = ".socket";
+constexpr const char* REFUSED_ANSWER = "?";
+constexpr const char* DONE_ANSWER = "ok";
+constexpr const char* DELIVERED_ANSWER = "0";
 
-QString ServerName(std::u16string_view className, std::u16string_view title)
+// Letters, digits and a few marks stay; anything else could leave the folder or be ambiguous.
+std::string SafeFileName(std::u16string_view text)
 {
-    auto text = [](std::u16string_view part) {
-        return QString::fromUtf16(part.data(), static_cast<qsizetype>(part.size()));
-    };
-    return QStringLiteral("%1-%2-%3").arg(text(className), text(title)).arg(getuid());
+    std::string name;
+    for (char16_t unit : text) {
+        bool plain = (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') ||
+                     (unit >= u'0' && unit <= u'9') || unit == u'-' || unit == u'_';
+        name += plain ? static_cast<char>(unit) : '_';
+    }
+    return name;
 }
 
-QByteArray Ask(QLocalSocket& socket, const QByteArray& request)
+std::string SocketPath(const std::string& folder, std::u16string_view className, std::u16string_view title)
 {
-    socket.write(request + '\n');
-    if (!socket.waitForBytesWritten(ANSWER_TIMEOUT_MS)) {
-        return {};
-    }
-    while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(ANSWER_TIMEOUT_MS)) {
-            return {};
+    return folder + '/' + SafeFileName(className) + '-' + SafeFileName(title) + SOCKET_SUFFIX;
+}
+
+// The window of ours with that class and title, as it is at the moment of asking.
+QtWindow* FindLocalWindow(std::u16string_view className, std::u16string_view title)
+{
+    QString wanted = QString::fromUtf16(title.data(), static_cast<qsizetype>(title.size()));
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* widget = dynamic_cast<QtMainWidget*>(top);
+        if (widget == nullptr || widget->owner()->destroyed()) {
+            continue;
+        }
+        if (widget->owner()->className() == className && widget->windowTitle() == wanted) {
+            return widget->owner();
         }
     }
-    return socket.readLine().trimmed();
+    return nullptr;
 }
 
-// The window in the other process; only messages, the foreground and nothing else reach it.
+ForegroundRelation LocalRelation(QtWindow* window)
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active == nullptr || window == nullptr) {
+        return FOREGROUND_ELSEWHERE;
+    }
+    return active == window->widget() ? FOREGROUND_IS_WINDOW : FOREGROUND_OWNED_BY_WINDOW;
+}
+
+// The window in the other process, reached through a connected socket.
 class RemoteWindow : public PlatformWindow {
 public:
-    explicit RemoteWindow(QLocalSocket* socket) : socket_(socket) {}
-    ~RemoteWindow() override { delete socket_; }
+    explicit RemoteWindow(int fd) : fd_(fd) {}
+    ~RemoteWindow() override { close(fd_); }
 
     DeviceContextHandle GetDC() override { return nullptr; }
     void ReleaseDC(DeviceContextHandle) override {}
     DeviceContextHandle BeginPaint() override { return nullptr; }
     void EndPaint() override {}
-    intptr_t Send(unsigned message, uintptr_t wParam, intptr_t lParam) override
+    // Only the message and wParam cross; the other side refuses what it does not accept.
+    intptr_t Send(unsigned message, uintptr_t wParam, intptr_t) override
     {
-        QByteArray answer = Ask(*socket_, QByteArray("send ") + QByteArray::number(message) + ' ' +
-                                              QByteArray::number(static_cast<qulonglong>(wParam)) + ' ' +
-                                              QByteArray::number(static_cast<qlonglong>(lParam)));
-        return static_cast<intptr_t>(answer.toLongLong());
+        Ask({HandOverVerb::SEND, message, wParam});
+        return 0;
     }
     Rect ClientRect() const override { return {}; }
     Rect WindowRect() const override { return {}; }
@@ -63,70 +96,206 @@ public:
     void Show(int) override {}
     bool IsVisible() const override { return true; }
     void Update() override {}
-    void BringToForeground() override { Ask(*socket_, "foreground"); }
+    void BringToForeground() override { Ask({HandOverVerb::FOREGROUND, 0, 0}); }
     void Destroy() override {}
 
     ForegroundRelation Relation()
     {
-        QByteArray answer = Ask(*socket_, "relation");
-        bool ok = false;
-        int value = answer.toInt(&ok);
-        return ok ? static_cast<ForegroundRelation>(value) : FOREGROUND_ELSEWHERE;
+        std::string answer = Ask({HandOverVerb::RELATION, 0, 0});
+        if (answer.size() == 1 && answer[0] >= '0' && answer[0] <= '0' + FOREGROUND_ELSEWHERE) {
+            return static_cast<ForegroundRelation>(answer[0] - '0');
+        }
+        return FOREGROUND_ELSEWHERE;
     }
 
 private:
-    QLocalSocket* socket_;
+    std::string Ask(const HandOverRequest& request)
+    {
+        std::string answer;
+        if (!SendAll(fd_, FormatHandOverRequest(request), ANSWER_TIMEOUT_MS) ||
+            !ReceiveLine(fd_, &answer, ANSWER_CAP, ANSWER_TIMEOUT_MS)) {
+            return {};
+        }
+        return answer;
+    }
+
+    int fd_;
 };
 
-ForegroundRelation LocalRelation(QtWindow* window)
-{
-    QWidget* active = QApplication::activeWindow();
-    if (active == nullptr) {
-        return FOREGROUND_ELSEWHERE;
+class HandOverServer;
+
+// One connection from another process: requests in, answers out, neither ever waits.
+class HandOverClient : public QObject {
+public:
+    HandOverClient(HandOverServer* server, int fd);
+    ~HandOverClient() override
+    {
+        readable_.setEnabled(false);
+        writable_.setEnabled(false);
+        close(fd_);
     }
-    return active == window->widget() ? FOREGROUND_IS_WINDOW : FOREGROUND_OWNED_BY_WINDOW;
+
+private:
+    void OnReadable();
+    void Flush();
+    void Drop();
+    std::string Answer(const std::string& line);
+
+    HandOverServer* server_;
+    int fd_;
+    QSocketNotifier readable_;
+    QSocketNotifier writable_;
+    HandOverLineReader lines_;
+    std::string pending_;
+};
+
+// Answers for the windows of one class and title in this process.
+class HandOverServer : public QObject {
+public:
+    HandOverServer(int listening, std::u16string_view className, std::u16string_view title,
+                   std::span<const RemoteMessage> accepted)
+        : QObject(qApp), listening_(listening), className_(className), title_(title), accepted_(accepted),
+          incoming_(listening, QSocketNotifier::Read)
+    {
+        connect(&incoming_, &QSocketNotifier::activated, this, &HandOverServer::OnIncoming);
+    }
+    ~HandOverServer() override
+    {
+        incoming_.setEnabled(false);
+        close(listening_);
+    }
+
+    QtWindow* Window() const { return FindLocalWindow(className_, title_); }
+
+    bool Accepts(unsigned message, uintptr_t wParam) const { return IsAcceptedMessage(accepted_, message, wParam); }
+
+    // Delivered once the current event is done, so a message that opens a dialog runs its loop
+    // after the asker has its answer and outside the connection's own handling.
+    void Deliver(unsigned message, uintptr_t wParam)
+    {
+        QTimer::singleShot(0, this, [this, message, wParam] {
+            if (QtWindow* window = Window()) {
+                window->Send(message, wParam, 0);
+            }
+        });
+    }
+
+private:
+    void OnIncoming()
+    {
+        int fd = AcceptSameUser(listening_);
+        if (fd < 0) {
+            return;
+        }
+        if (findChildren<HandOverClient*>(Qt::FindDirectChildrenOnly).size() >= static_cast<qsizetype>(CLIENTS_CAP)) {
+            close(fd);
+            return;
+        }
+        new HandOverClient(this, fd);
+    }
+
+    int listening_;
+    std::u16string className_;
+    std::u16string title_;
+    std::span<const RemoteMessage> accepted_;
+    QSocketNotifier incoming_;
+};
+
+HandOverClient::HandOverClient(HandOverServer* server, int fd)
+    : QObject(server), server_(server), fd_(fd), readable_(fd, QSocketNotifier::Read),
+      writable_(fd, QSocketNotifier::Write)
+{
+    writable_.setEnabled(false);
+    connect(&readable_, &QSocketNotifier::activated, this, &HandOverClient::OnReadable);
+    connect(&writable_, &QSocketNotifier::activated, this, &HandOverClient::Flush);
 }
 
-QByteArray Answer(QtWindow* window, const QByteArray& request)
+void HandOverClient::OnReadable()
 {
-    QList<QByteArray> words = request.split(' ');
-    if (words.value(0) == "relation") {
-        return QByteArray::number(LocalRelation(window));
+    char chunk[READ_CHUNK];
+    ssize_t got = recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT);
+    if (got < 0 && (errno == EAGAIN || errno == EINTR)) {
+        return;
     }
-    if (words.value(0) == "foreground") {
-        window->BringToForeground();
-        return "ok";
+    if (got <= 0 || !lines_.Feed(std::string_view(chunk, static_cast<size_t>(got)))) {
+        Drop();
+        return;
     }
-    if (words.value(0) == "send" && words.size() == 4) {
-        auto message = static_cast<unsigned>(words[1].toUInt());
-        auto wParam = static_cast<uintptr_t>(words[2].toULongLong());
-        auto lParam = static_cast<intptr_t>(words[3].toLongLong());
-        return QByteArray::number(static_cast<qlonglong>(window->Send(message, wParam, lParam)));
+    while (std::optional<std::string> line = lines_.NextLine()) {
+        pending_ += Answer(*line);
+        pending_ += '\n';
     }
-    return "?";
+    if (lines_.Overflowed() || pending_.size() > PENDING_ANSWERS_CAP) {
+        Drop();
+        return;
+    }
+    Flush();
 }
 
-void Serve(QtWindow* window, QLocalSocket* client)
+void HandOverClient::Flush()
 {
-    while (client->canReadLine()) {
-        QByteArray request = client->readLine().trimmed();
-        client->write(Answer(window, request) + '\n');
-        client->flush();
-        client->waitForBytesWritten(ANSWER_TIMEOUT_MS);
+    while (!pending_.empty()) {
+        ssize_t sent = send(fd_, pending_.data(), pending_.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && errno == EINTR) {
+            continue;
+        }
+        if (sent < 0 && errno == EAGAIN) {
+            break;
+        }
+        if (sent < 0) {
+            Drop();
+            return;
+        }
+        pending_.erase(0, static_cast<size_t>(sent));
     }
+    writable_.setEnabled(!pending_.empty());
+}
+
+void HandOverClient::Drop()
+{
+    readable_.setEnabled(false);
+    writable_.setEnabled(false);
+    deleteLater();
+}
+
+std::string HandOverClient::Answer(const std::string& line)
+{
+    std::optional<HandOverRequest> request = ParseHandOverRequest(line);
+    if (!request) {
+        return REFUSED_ANSWER;
+    }
+    switch (request->verb) {
+    case HandOverVerb::RELATION: return std::to_string(LocalRelation(server_->Window()));
+    case HandOverVerb::FOREGROUND:
+        if (QtWindow* window = server_->Window()) {
+            window->BringToForeground();
+        }
+        return DONE_ANSWER;
+    case HandOverVerb::SEND:
+        if (!server_->Accepts(request->message, request->wParam)) {
+            return REFUSED_ANSWER;
+        }
+        server_->Deliver(request->message, request->wParam);
+        return DELIVERED_ANSWER;
+    }
+    return REFUSED_ANSWER;
+}
+
+std::string SocketPathOrWhy(std::u16string_view className, std::u16string_view title, std::string* why)
+{
+    std::string folder = PrivateRuntimeFolder(why);
+    return folder.empty() ? std::string() : SocketPath(folder, className, title);
 }
 
 } // namespace
 
 WindowHandle FindWindow(std::u16string_view className, std::u16string_view title)
 {
-    auto* socket = new QLocalSocket;
-    socket->connectToServer(ServerName(className, title));
-    if (!socket->waitForConnected(ANSWER_TIMEOUT_MS)) {
-        delete socket;
-        return nullptr;
-    }
-    return new RemoteWindow(socket);
+    std::string why;
+    std::string path = SocketPathOrWhy(className, title, &why);
+    bool nobodyThere = false;
+    int fd = path.empty() ? -1 : ConnectToSocket(path, &nobodyThere);
+    return fd < 0 ? nullptr : new RemoteWindow(fd);
 }
 
 void ReleaseFoundWindow(WindowHandle window)
@@ -134,35 +303,35 @@ void ReleaseFoundWindow(WindowHandle window)
     delete dynamic_cast<RemoteWindow*>(window);
 }
 
+WindowHandle FindOrClaimWindow(std::u16string_view className, std::u16string_view title,
+                               std::span<const RemoteMessage> accepted)
+{
+    std::string why;
+    std::string path = SocketPathOrWhy(className, title, &why);
+    SocketClaim claim;
+    if (!path.empty()) {
+        claim = ConnectOrListen(path);
+        why = claim.error;
+    }
+    if (claim.connected >= 0) {
+        return new RemoteWindow(claim.connected);
+    }
+    if (claim.listening < 0 || qApp == nullptr) {
+        if (claim.listening >= 0) {
+            close(claim.listening);
+        }
+        std::fprintf(stderr, "orvanel: a second start will not find this reader: %s\n", why.c_str());
+        return nullptr;
+    }
+    // The application owns the server: it answers for as long as the application lives.
+    new HandOverServer(claim.listening, className, title, accepted);
+    return nullptr;
+}
+
 ForegroundRelation GetForegroundRelation(WindowHandle window)
 {
     if (auto* remote = dynamic_cast<RemoteWindow*>(window)) {
         return remote->Relation();
     }
-    if (QtWindow* local = AsQtWindow(window)) {
-        return LocalRelation(local);
-    }
-    return FOREGROUND_ELSEWHERE;
-}
-
-void PublishWindow(WindowHandle window, std::u16string_view className, std::u16string_view title)
-{
-    QtWindow* qtWindow = AsQtWindow(window);
-    if (qtWindow == nullptr) {
-        return;
-    }
-    auto* server = new QLocalServer(qtWindow->widget());
-    QString name = ServerName(className, title);
-    // A reader that crashed leaves its socket file behind; no reader answered FindWindow, so it is stale.
-    QLocalServer::removeServer(name);
-    if (!server->listen(name)) {
-        delete server;
-        return;
-    }
-    QObject::connect(server, &QLocalServer::newConnection, server, [server, qtWindow] {
-        while (QLocalSocket* client = server->nextPendingConnection()) {
-            QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-            QObject::connect(client, &QLocalSocket::readyRead, client, [qtWindow, client] { Serve(qtWindow, client); });
-        }
-    });
+    return LocalRelation(AsQtWindow(window));
 }

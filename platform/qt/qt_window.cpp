@@ -48,7 +48,7 @@ intptr_t ScrollRequestOfAction(int action)
 } // namespace
 
 QtWindow::QtWindow(const WindowClass& windowClass, std::u16string_view title, unsigned style)
-    : procedure_(windowClass.procedure), widget_(new QtMainWidget(this))
+    : procedure_(windowClass.procedure), className_(windowClass.className), widget_(new QtMainWidget(this))
 {
     widget_->setWindowTitle(QString::fromUtf16(title.data(), static_cast<qsizetype>(title.size())));
     widget_->setWindowIcon(IconFromResource(windowClass.instance, windowClass.iconId));
@@ -215,8 +215,9 @@ void QtWindow::Destroy()
     Send(MSG_DESTROY, 0, 0);
     destroyed_ = true;
     widget_->hide();
-    // The widget owns this window; both go once the current event is done with them.
-    widget_->deleteLater();
+    // The widget (which owns this window) stays until the application ends: a message box or
+    // dialog that is still running may have it as its parent, and deleting the parent would take
+    // that box from under its caller.
 }
 
 void QtWindow::SetBar(QWidget* bar, bool onBottom)

@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <string>
+#include <string_view>
+
 #include "platform/window.h"
 
 class QScrollBar;
@@ -33,6 +36,7 @@ public:
 
     QWidget* widget() const;
     QImage* backing();
+    std::u16string_view className() const { return className_; }
     bool destroyed() const { return destroyed_; }
     bool invalid() const { return invalid_; }
 
@@ -46,6 +50,7 @@ public:
 
 private:
     WindowProcedure procedure_;
+    std::u16string className_;
     QtMainWidget* widget_;
     QScrollBar* scrollBar_ = nullptr;
     QWidget* bar_ = nullptr;

@@ -13,8 +13,10 @@
 // write it ("Flags"=dword:d1140040, "FontName"="Tahoma", "Bookmarks"=hex:05,00,00,00). A value
 // typed by hand without quotes or a type, such as Flags=2048, is text. A key keeps the spelling
 // it was created with.
-// Every set writes the file at once, through a temporary file renamed over the old one, so a
-// crash or a full disk during the write leaves the previous file whole.
+// The file is read once, when a key is first opened (and again only when someone else changed it
+// while nothing set here waits to be written). Sets change the hive in memory; RegistryFlush
+// writes it out, through a temporary file renamed over the old one, so a crash or a full disk
+// during the write leaves the previous file whole.
 
 // Access rights asked for when a key is opened.
 constexpr uint32_t KEY_SET_VALUE = 0x0002;
@@ -47,8 +49,12 @@ void RegistryCloseKey(RegistryKeyHandle key);
 bool RegistryQueryValue(RegistryKeyHandle key, const char16_t* name, uint32_t* type, uint8_t* data,
                         uint32_t* size);
 
-// Sets a value of one of the three types to those bytes and writes it out; false when the key was
-// not opened with KEY_SET_VALUE, the type is another, or the file could not be written.
+// Sets a value of one of the three types to those bytes (written out by RegistryFlush); false when
+// the key was not opened with KEY_SET_VALUE or the type is another.
 // A REG_SZ value is UTF-16 text; one terminating NUL character at its end is not stored.
 bool RegistrySetValue(RegistryKeyHandle key, const char16_t* name, uint32_t type, const uint8_t* data,
                       uint32_t size);
+
+// Writes the values set since the last flush to the file; true when nothing was waiting. False when
+// the file could not be written: the old file stays as it was, and the values wait for the next.
+bool RegistryFlush();

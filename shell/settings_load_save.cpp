@@ -7,6 +7,7 @@
 #include "platform/bitmaps.h"
 #include "platform/message_loop.h"
 #include "platform/program_path.h"
+#include "platform/registry.h"
 #include "shell/app_state.h"
 #include "shell/bookmark_storage.h"
 #include "shell/settings_store.h"
@@ -102,6 +103,7 @@ void SaveSettingsAndQuit()
     }
     if (writeBack) {
         StoreBookmarks();
+        RegistryFlush();
     }
     FreeBookmarks();
     PostQuitMessage(0);

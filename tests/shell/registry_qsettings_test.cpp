@@ -1,5 +1,8 @@
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,15 @@ namespace {
 constexpr const char16_t* KEY = u"Software\\Quillfen\\Orvanel";
 
 using RegistryTest = SettingsTest;
+
+void SetUnflushed(const char16_t* keyPath, const char16_t* name, uint32_t value)
+{
+    RegistryKeyHandle key = RegistryCreateKey(keyPath, KEY_ALL_ACCESS);
+    ASSERT_NE(key, nullptr);
+    std::vector<uint8_t> bytes = DwordBytes(value);
+    EXPECT_TRUE(RegistrySetValue(key, name, REG_DWORD, bytes.data(), static_cast<uint32_t>(bytes.size())));
+    RegistryCloseKey(key);
+}
 
 struct RoundTripCase {
     uint32_t type;
@@ -127,12 +139,18 @@ TEST_F(RegistryTest, RejectsADwordOfAnotherSize)
 }
 
 // A write that cannot finish (here: the file size limit stands in for a full disk) must leave the
-// previous file as it was, not a cut one.
+// previous file as it was, not a cut one, and lose nothing that a later write can still save.
 TEST_F(RegistryTest, FailedWriteLeavesTheOldFileWhole)
 {
     SetStoredDword(KEY, u"Flags", 1);
     std::string before = ReadHiveText();
     ASSERT_FALSE(before.empty());
+
+    RegistryKeyHandle key = RegistryCreateKey(KEY, KEY_ALL_ACCESS);
+    ASSERT_NE(key, nullptr);
+    std::vector<uint8_t> large(256, 0x41);
+    EXPECT_TRUE(RegistrySetValue(key, u"Large", REG_BINARY, large.data(), static_cast<uint32_t>(large.size())));
+    RegistryCloseKey(key);
 
     struct rlimit saved {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -140,20 +158,65 @@ TEST_F(RegistryTest, FailedWriteLeavesTheOldFileWhole)
     struct rlimit small = saved;
     small.rlim_cur = before.size() + 64;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-
-    RegistryKeyHandle key = RegistryCreateKey(KEY, KEY_ALL_ACCESS);
-    ASSERT_NE(key, nullptr);
-    std::vector<uint8_t> large(256, 0x41);
-    bool set = RegistrySetValue(key, u"Large", REG_BINARY, large.data(), static_cast<uint32_t>(large.size()));
-    RegistryCloseKey(key);
-
+    bool flushed = RegistryFlush();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_FALSE(set);
+    EXPECT_FALSE(flushed);
     EXPECT_EQ(ReadHiveText(), before);
-    EXPECT_EQ(GetStoredValue(KEY, u"Flags"), (StoredValue{REG_DWORD, DwordBytes(1)}));
-    EXPECT_EQ(GetStoredValue(KEY, u"Large"), std::nullopt);
+    EXPECT_TRUE(RegistryFlush());
+    EXPECT_EQ(GetStoredValue(KEY, u"Large"), (StoredValue{REG_BINARY, large}));
+    EXPECT_NE(ReadHiveText().find("\"Large\"=hex:41,41"), std::string::npos);
+}
+
+// A run reads the file once and writes it once: sets wait in memory, and a set of the value
+// that is there already leaves nothing to write.
+TEST_F(RegistryTest, SetsWaitForTheFlush)
+{
+    SetStoredDword(KEY, u"Flags", 1);
+    std::string before = ReadHiveText();
+    struct stat written {};
+    ASSERT_EQ(stat(HiveFile().c_str(), &written), 0);
+
+    SetUnflushed(KEY, u"Flags", 1);
+    EXPECT_TRUE(RegistryFlush());
+    struct stat unchanged {};
+    ASSERT_EQ(stat(HiveFile().c_str(), &unchanged), 0);
+    EXPECT_EQ(unchanged.st_ino, written.st_ino) << "an unchanged value was written again";
+
+    SetUnflushed(KEY, u"Flags", 2);
+    SetUnflushed(KEY, u"Lesson", 7);
+    EXPECT_EQ(ReadHiveText(), before);
+    EXPECT_EQ(GetStoredValue(KEY, u"Flags"), (StoredValue{REG_DWORD, DwordBytes(2)}));
+    EXPECT_TRUE(RegistryFlush());
+    EXPECT_EQ(ReadHiveText(), "[Software\\Quillfen\\Orvanel]\n"
+                              "\"Flags\"=dword:00000002\n"
+                              "\"Lesson\"=dword:00000007\n");
+}
+
+// A file edited by hand while nothing waits to be written is read again.
+TEST_F(RegistryTest, AFileChangedByHandIsReadAgain)
+{
+    SetStoredDword(KEY, u"Flags", 1);
+    WriteHiveText("[Software\\Quillfen\\Orvanel]\n\"Flags\"=dword:00000003\n\"Lesson\"=dword:00000009\n");
+    EXPECT_EQ(GetStoredValue(KEY, u"Lesson"), (StoredValue{REG_DWORD, DwordBytes(9)}));
+}
+
+// Dotfile managers keep the file elsewhere and link it here: a write goes through the link.
+TEST_F(RegistryTest, WritesThroughALinkedFile)
+{
+    std::filesystem::path target = configHome / "kept" / "Orvanel.ini";
+    std::filesystem::create_directories(target.parent_path());
+    std::filesystem::create_directories(HiveFile().parent_path());
+    std::ofstream(target) << "[Software\\Quillfen\\Orvanel]\n\"Lesson\"=dword:00000002\n";
+    std::filesystem::create_symlink(target, HiveFile());
+
+    SetStoredDword(KEY, u"Flags", 5);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(HiveFile()));
+    std::ifstream file(target);
+    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text, "[Software\\Quillfen\\Orvanel]\n\"Flags\"=dword:00000005\n\"Lesson\"=dword:00000002\n");
 }
 
 } // namespace

@@ -67,6 +67,7 @@ void SetStoredValue(const char16_t* keyPath, const char16_t* name, uint32_t type
     ASSERT_NE(key, nullptr);
     EXPECT_TRUE(RegistrySetValue(key, name, type, bytes.data(), static_cast<uint32_t>(bytes.size())));
     RegistryCloseKey(key);
+    EXPECT_TRUE(RegistryFlush());
 }
 
 void SetStoredText(const char16_t* keyPath, const char16_t* name, const std::u16string& text)

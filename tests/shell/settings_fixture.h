@@ -36,7 +36,7 @@ struct StoredValue {
     bool operator==(const StoredValue&) const = default;
 };
 
-// Sets a value, creating its key.
+// Sets a value, creating its key, and writes the hive out.
 void SetStoredValue(const char16_t* keyPath, const char16_t* name, uint32_t type, const std::vector<uint8_t>& bytes);
 void SetStoredText(const char16_t* keyPath, const char16_t* name, const std::u16string& text);
 void SetStoredDword(const char16_t* keyPath, const char16_t* name, uint32_t value);

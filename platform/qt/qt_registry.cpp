@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QSaveFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QLatin1String>
@@ -15,9 +18,7 @@
 #include "platform/qt/registry_hive_format.h"
 
 struct RegistryKey {
-    explicit RegistryKey(const QString& file);
-
-    QSettings settings; // positioned in the key's group
+    QString group; // the key's path in the hive map, names joined with "/"
     bool writable = false;
 };
 
@@ -26,15 +27,9 @@ namespace {
 constexpr QLatin1String HIVE_FILE("/Quillfen/Orvanel.ini");
 constexpr uint32_t DWORD_SIZE = 4;
 constexpr char16_t KEY_SEPARATOR = u'\\';
+constexpr char16_t MAP_SEPARATOR = u'/';
 constexpr int BITS_PER_BYTE = 8;
 constexpr uint32_t BYTE_MASK = 0xFF;
-
-QSettings::Format HiveFormat()
-{
-    static const QSettings::Format format =
-        QSettings::registerFormat(QStringLiteral("ini"), ReadRegistryHive, WriteRegistryHive);
-    return format;
-}
 
 QString HiveFilePath()
 {
@@ -45,11 +40,84 @@ QString HiveFilePath()
     return folder + HIVE_FILE;
 }
 
-// QSettings reads "/" and "\" inside a name as group separators, and has no empty key names;
-// such a name cannot be stored.
+// What the file was when it was last read or written; a change by someone else shows here.
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    QDateTime modified;
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const QString& file)
+{
+    QFileInfo info(file);
+    return info.exists() ? FileStamp{true, info.size(), info.lastModified()} : FileStamp{};
+}
+
+// The whole hive, read from its file once and written back only by RegistryFlush, so that a run
+// reads its settings once and writes them once however many values it reads and sets.
+struct Hive {
+    QString file;
+    FileStamp stamp;
+    QSettings::SettingsMap values; // "Software/Quillfen/Orvanel/Flags" -> value
+    bool dirty = false;
+};
+
+Hive hive;
+
+void ReadHive(const QString& file)
+{
+    hive = Hive{file, StampOf(file), {}, false};
+    QFile device(file);
+    if (device.open(QIODevice::ReadOnly)) {
+        ReadRegistryHive(device, hive.values);
+    }
+}
+
+// The hive of the current config folder; read again when that folder changed, or when the file
+// was changed by someone else while nothing of ours waits to be written.
+Hive* CurrentHive()
+{
+    QString file = HiveFilePath();
+    if (file.isEmpty()) {
+        return nullptr;
+    }
+    if (file != hive.file || (!hive.dirty && StampOf(file) != hive.stamp)) {
+        ReadHive(file);
+    }
+    return &hive;
+}
+
+QString Child(const QString& group, const QString& name)
+{
+    return group.isEmpty() ? name : group + MAP_SEPARATOR + name;
+}
+
+// The names one level below the group: keys (values there) or groups (with something below).
+QStringList NamesBelow(const Hive& from, const QString& group, bool groups)
+{
+    QString prefix = group.isEmpty() ? QString() : group + MAP_SEPARATOR;
+    QStringList names;
+    for (auto it = from.values.cbegin(); it != from.values.cend(); ++it) {
+        if (!it.key().startsWith(prefix)) {
+            continue;
+        }
+        QString rest = it.key().mid(prefix.size());
+        qsizetype slash = rest.indexOf(MAP_SEPARATOR);
+        if (groups && slash > 0) {
+            names.append(rest.left(slash));
+        } else if (!groups && slash < 0) {
+            names.append(rest);
+        }
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+// Names with "/" or "\" inside would read as more than one level; empty names are not stored.
 bool IsPlainName(const QString& name)
 {
-    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\');
+    return !name.isEmpty() && !name.contains(MAP_SEPARATOR) && !name.contains(KEY_SEPARATOR);
 }
 
 // The stored spelling of a name that equals the given one without regard to case; empty if none.
@@ -65,27 +133,23 @@ QString FindIgnoringCase(const QStringList& stored, const QString& name)
 
 RegistryKeyHandle OpenKey(const char16_t* path, uint32_t access, bool create)
 {
-    QString file = HiveFilePath();
-    if (file.isEmpty() || path == nullptr) {
+    Hive* current = CurrentHive();
+    if (current == nullptr || path == nullptr) {
         return nullptr;
     }
-    auto* key = new RegistryKey(file);
-    // Never fall back to rewriting the file in place, where a failure would leave it cut.
-    key->settings.setAtomicSyncRequired(true);
-    key->writable = (access & KEY_SET_VALUE) != 0;
+    QString group;
     const QStringList names = QString::fromUtf16(path).split(KEY_SEPARATOR, Qt::SkipEmptyParts);
     for (const QString& name : names) {
-        QString stored = FindIgnoringCase(key->settings.childGroups(), name);
+        QString stored = FindIgnoringCase(NamesBelow(*current, group, true), name);
         if (stored.isEmpty()) {
             if (!create || !IsPlainName(name)) {
-                delete key;
                 return nullptr;
             }
             stored = name;
         }
-        key->settings.beginGroup(stored);
+        group = Child(group, stored);
     }
-    return key;
+    return new RegistryKey{group, (access & KEY_SET_VALUE) != 0};
 }
 
 void AppendLittleEndian(QByteArray& bytes, uint32_t value, int size)
@@ -99,14 +163,15 @@ void AppendLittleEndian(QByteArray& bytes, uint32_t value, int size)
 // that holds something the hive format does not make.
 bool StoredValue(RegistryKeyHandle key, const char16_t* name, uint32_t* type, QByteArray* bytes)
 {
-    if (key == nullptr || name == nullptr) {
+    Hive* current = CurrentHive();
+    if (key == nullptr || name == nullptr || current == nullptr) {
         return false;
     }
-    QString stored = FindIgnoringCase(key->settings.childKeys(), QString::fromUtf16(name));
+    QString stored = FindIgnoringCase(NamesBelow(*current, key->group, false), QString::fromUtf16(name));
     if (stored.isEmpty()) {
         return false;
     }
-    QVariant value = key->settings.value(stored);
+    QVariant value = current->values.value(Child(key->group, stored));
     if (value.typeId() == QMetaType::QByteArray) {
         *type = REG_BINARY;
         *bytes = value.toByteArray();
@@ -171,8 +236,6 @@ bool ValueToStore(uint32_t type, const uint8_t* data, uint32_t size, QVariant* v
 
 } // namespace
 
-RegistryKey::RegistryKey(const QString& file) : settings(file, HiveFormat()) {}
-
 RegistryKeyHandle RegistryOpenKey(const char16_t* path, uint32_t access)
 {
     return OpenKey(path, access, false);
@@ -218,7 +281,8 @@ bool RegistryQueryValue(RegistryKeyHandle key, const char16_t* name, uint32_t* t
 bool RegistrySetValue(RegistryKeyHandle key, const char16_t* name, uint32_t type, const uint8_t* data,
                       uint32_t size)
 {
-    if (key == nullptr || !key->writable || name == nullptr) {
+    Hive* current = CurrentHive();
+    if (key == nullptr || !key->writable || name == nullptr || current == nullptr) {
         return false;
     }
     QString given = QString::fromUtf16(name);
@@ -226,21 +290,30 @@ bool RegistrySetValue(RegistryKeyHandle key, const char16_t* name, uint32_t type
     if (!IsPlainName(given) || !ValueToStore(type, data, size, &value)) {
         return false;
     }
-    QString stored = FindIgnoringCase(key->settings.childKeys(), given);
-    QVariant previous = stored.isEmpty() ? QVariant() : key->settings.value(stored);
-    QString valueName = stored.isEmpty() ? given : stored;
-    key->settings.setValue(valueName, value);
-    QDir().mkpath(QFileInfo(key->settings.fileName()).absolutePath());
-    key->settings.sync();
-    if (key->settings.status() == QSettings::NoError) {
+    QString stored = FindIgnoringCase(NamesBelow(*current, key->group, false), given);
+    QString path = Child(key->group, stored.isEmpty() ? given : stored);
+    auto previous = current->values.constFind(path);
+    // Setting what is there changes nothing, so nothing is to be written for it.
+    if (previous != current->values.cend() && previous->typeId() == value.typeId() && *previous == value) {
         return true;
     }
-    // QSettings keeps the unwritten change in its shared cache of the file and would show it to
-    // later reads and write it with the next value; take it back so the value stays as it was.
-    if (previous.isValid()) {
-        key->settings.setValue(valueName, previous);
-    } else {
-        key->settings.remove(valueName);
+    current->values.insert(path, value);
+    current->dirty = true;
+    return true;
+}
+
+bool RegistryFlush()
+{
+    if (!hive.dirty || hive.file.isEmpty()) {
+        return true;
     }
-    return false;
+    QDir().mkpath(QFileInfo(hive.file).absolutePath());
+    // Written beside the old file and renamed over it: a failure leaves the old file whole.
+    QSaveFile file(hive.file);
+    if (!file.open(QIODevice::WriteOnly) || !WriteRegistryHive(file, hive.values) || !file.commit()) {
+        return false;
+    }
+    hive.dirty = false;
+    hive.stamp = StampOf(hive.file);
+    return true;
 }

@@ -5,7 +5,7 @@
 
 #include "platform/resources.h"
 #include "resources/book_module.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "store/article_loader.h"
 
 namespace {

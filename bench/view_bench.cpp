@@ -9,7 +9,7 @@
 
 #include "platform/offscreen.h"
 #include "resources/book_module.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "store/article_loader.h"
 #include "store/records.h"
 #include "view/article_view.h"

@@ -6,8 +6,7 @@
 #include <string_view>
 
 #include "platform/message_box.h"
-#include "shell/app_state.h"
-#include "shell/bookmark_storage.h"
+#include "state/app_state.h"
 #include "store/records.h"
 
 namespace {

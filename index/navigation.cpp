@@ -1,11 +1,30 @@
 #include "index/navigation.h"
 
-#include "shell/app_state.h"
-#include "shell/check_marks.h"
+#include "state/app_state.h"
 #include "store/article_loader.h"
 #include "view/article_view.h"
 
+namespace {
+
 constexpr int GO_TO_FAILED = 1;
+
+BookmarkCheckRefresh bookmarkCheckRefresh = nullptr;
+
+} // namespace
+
+BookmarkCheckRefresh SetBookmarkCheckRefresh(BookmarkCheckRefresh refresh)
+{
+    BookmarkCheckRefresh previous = bookmarkCheckRefresh;
+    bookmarkCheckRefresh = refresh;
+    return previous;
+}
+
+void RefreshBookmarkCheck(WindowHandle window)
+{
+    if (bookmarkCheckRefresh != nullptr) {
+        bookmarkCheckRefresh(window);
+    }
+}
 
 void SetCurrentArticle(uint16_t number)
 {
@@ -38,7 +57,7 @@ int GoToArticle(WindowHandle window, uint16_t number)
     LayoutArticle(appState.view, text, true);
     appState.view->topLine = 0;
     RepaintView(window, PAINT_ALL);
-    UpdateBookmarkCheck(window, CHECK_MODE_SET);
+    RefreshBookmarkCheck(window);
     return 0;
 }
 

@@ -6,6 +6,15 @@
 
 // The current article and the moves between articles.
 
+// Shows on the "&Bookmark" check mark whether the current article is bookmarked. The check mark
+// is the shell's; it hands this down before the first move (SetBookmarkCheckRefresh). Returns the
+// refresh it replaces.
+using BookmarkCheckRefresh = void (*)(WindowHandle window);
+BookmarkCheckRefresh SetBookmarkCheckRefresh(BookmarkCheckRefresh refresh);
+
+// Runs the refresh handed down, if any: after every change of the current article.
+void RefreshBookmarkCheck(WindowHandle window);
+
 // Settles or changes appState.currentArticle: 0 turns "none yet" into article 1; another number
 // becomes current. A change puts lastPosition back to 0. Loads and draws nothing.
 void SetCurrentArticle(uint16_t number);

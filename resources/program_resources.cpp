@@ -219,7 +219,7 @@ constexpr DialogItemTemplate FONT_DIALOG_ITEMS[] = {
 constexpr unsigned LINK_STYLE = ITEM_STYLE | WS_TABSTOP | BS_OWNERDRAW;
 constexpr DialogItemTemplate ABOUT_DIALOG_ITEMS[] = {
     {DialogItemKind::STATIC_BITMAP, STATIC_ITEM_ID, u"", 88, 7, 47, 20, ITEM_STYLE | SS_BITMAP, ABOUT_BITMAP_ID},
-    {DialogItemKind::STATIC_TEXT, STATIC_ITEM_ID, u"Version 1.84a", 7, 24, 45, 8, ITEM_STYLE, 0},
+    {DialogItemKind::STATIC_TEXT, STATIC_ITEM_ID, u"Version " ORVANEL_VERSION, 7, 24, 45, 8, ITEM_STYLE, 0},
     {DialogItemKind::OWNER_DRAWN_BUTTON, HOME_LINK_ID, u"" ORVANEL_HOME_PAGE, 7, 58, 100, 8, LINK_STYLE, 0},
 };
 

@@ -6,8 +6,8 @@
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "resources/resource_ids.h"
-#include "shell/app_state.h"
 #include "shell/web_links.h"
+#include "state/app_state.h"
 
 FontHandle linkFont = nullptr;
 

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdlib>
 
-#include "shell/app_state.h"
 #include "shell/settings_store.h"
+#include "state/app_state.h"
 
 // The stored entries are the list as it lies in memory; their layout is little-endian.
 static_assert(std::endian::native == std::endian::little);

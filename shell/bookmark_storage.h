@@ -6,9 +6,6 @@
 // form, the product value "Bookmarks": the entries as 16-bit little-endian numbers followed by a
 // 16-bit 0. The list is a malloc'd block owned by the application state.
 
-// bookmarkCount is 16 bits wide; a list never grows past this.
-constexpr uint16_t BOOKMARK_COUNT_MAX = UINT16_MAX;
-
 // At start-up: holds no list, then loads it.
 void InitBookmarks();
 

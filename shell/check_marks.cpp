@@ -3,7 +3,7 @@
 #include "index/bookmarks.h"
 #include "platform/menu_bar.h"
 #include "resources/resource_ids.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace {
 

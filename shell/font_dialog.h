@@ -5,7 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/gdi_objects.h"
 #include "platform/handles.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 // The font dialog ("Choose Font"): face, size and letter mapping of the reading font, with a
 // preview of the mapping's 27 letters. Run modally from dialog template 105 with a

@@ -1,7 +1,7 @@
 #include "shell/full_screen.h"
 
 #include "platform/shell.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 void HideShellChrome(WindowHandle window)
 {

@@ -7,14 +7,14 @@
 #include "platform/window_messages.h"
 #include "resources/resource_ids.h"
 #include "shell/about_dialog.h"
-#include "shell/app_state.h"
 #include "shell/check_marks.h"
 #include "shell/font_dialog.h"
+#include "shell/full_screen.h"
 #include "shell/menu_bar_setup.h"
 #include "shell/reading_view_setup.h"
 #include "shell/settings_load_save.h"
-#include "shell/full_screen.h"
 #include "shell/web_links.h"
+#include "state/app_state.h"
 #include "view/article_view.h"
 
 namespace {
@@ -110,9 +110,15 @@ intptr_t HandleScroll(WindowHandle window, unsigned message, uintptr_t wParam, i
     return SCROLL_HANDLED;
 }
 
+void ShowBookmarkCheck(WindowHandle window)
+{
+    UpdateBookmarkCheck(window, CHECK_MODE_SET);
+}
+
 void HandleCreate(WindowHandle window)
 {
     appState.mainWindow = window;
+    SetBookmarkCheckRefresh(ShowBookmarkCheck);
     CreateMenuBar();
     CreateReadingView(window);
     UpdateReverseCheck(window, CHECK_MODE_SET);

@@ -6,7 +6,7 @@
 #include "platform/menu_bar.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace {
 

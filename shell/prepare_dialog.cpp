@@ -1,7 +1,7 @@
 #include "shell/prepare_dialog.h"
 
 #include "platform/window.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 void PrepareDialog(WindowHandle dialog, unsigned flags)
 {

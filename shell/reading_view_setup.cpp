@@ -3,7 +3,7 @@
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "store/article_loader.h"
 #include "view/article_view.h"
 

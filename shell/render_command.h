@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 // orvanel --render N --out FILE.png [--size WxH] [--font FACE:SIZE] [--top ROW] [--select START:END]
 // lays article N out and paints its page off-screen into a PNG, as the reader would show it.

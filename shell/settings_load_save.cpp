@@ -8,9 +8,10 @@
 #include "platform/message_loop.h"
 #include "platform/program_path.h"
 #include "platform/registry.h"
-#include "shell/app_state.h"
 #include "shell/bookmark_storage.h"
 #include "shell/settings_store.h"
+#include "state/app_state.h"
+#include "state/checked_alloc.h"
 #include "view/article_view.h"
 
 namespace {
@@ -62,6 +63,8 @@ void WriteSettings()
 
 void LoadSettings()
 {
+    // The reads below are the program's first checked allocations.
+    SetOutOfMemoryExit(SaveSettingsAndQuit);
     settingsState = SettingsState::LOADING;
     std::u16string programPath = ProgramPath();
     if (!programPath.empty()) {

@@ -5,7 +5,7 @@
 // Index pictures 201..203 among the program's bitmaps, loaded into appState.indexIcons.
 constexpr int INDEX_ICON_RESOURCE_FIRST = 201;
 
-// Writes "Program Path", then reads the product values into appState (a missing value keeps its
+// Hands the exit sequence down to CheckedAlloc, writes "Program Path", then reads the product values into appState (a missing value keeps its
 // default), loads the index pictures and the bookmark list. Called once, before the main window.
 void LoadSettings();
 

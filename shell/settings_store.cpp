@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/registry.h"
-#include "shell/checked_alloc.h"
+#include "state/checked_alloc.h"
 
 // Wide text and numbers go to the registry as they lie in memory; its layout is little-endian.
 static_assert(std::endian::native == std::endian::little);

@@ -10,7 +10,7 @@
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "resources/resource_ids.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "shell/font_dialog.h"
 #include "shell/main_window.h"
 #include "shell/settings_load_save.h"

@@ -9,7 +9,7 @@ namespace {
 constexpr std::u16string_view HOME_PAGE_ADDRESS = u"" ORVANEL_HOME_PAGE;
 constexpr std::u16string_view UPDATE_PATH = u"/cgi-bin/upgrade?p=arm/";
 constexpr std::u16string_view PRODUCT_PATH = u"Quillfen/Orvanel";
-constexpr std::u16string_view VERSION_QUERY = u"&v=1.84a";
+constexpr std::u16string_view VERSION_QUERY = u"&v=" ORVANEL_VERSION;
 constexpr char16_t HEX_DIGITS[] = u"0123456789ABCDEF";
 constexpr int MIN_ESCAPE_DIGITS = 2;
 constexpr int BITS_PER_HEX_DIGIT = 4;

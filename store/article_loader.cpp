@@ -1,7 +1,7 @@
 #include "store/article_loader.h"
 
 #include "platform/resources.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "store/decompress.h"
 
 namespace {

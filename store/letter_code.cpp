@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 ConversionBuffer sharedConversionBuffer{};
 

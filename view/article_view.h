@@ -4,7 +4,7 @@
 
 #include "platform/device_context.h"
 #include "platform/handles.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 // The reading view: one article laid out into lines for the view's font and page, painted from
 // the line table, scrolled by rows.

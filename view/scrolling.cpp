@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "view/article_view.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "store/letter_code.h"
 #include "store/records.h"
 #include "view/article_view.h"

@@ -1,5 +1,5 @@
 #include "platform/window.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "view/article_view.h"
 
 void PaintWindow(DeviceContextHandle dc, WindowHandle window, unsigned options)

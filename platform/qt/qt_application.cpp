@@ -11,6 +11,7 @@
 #include "platform/message_loop.h"
 #include "platform/qt/qt_key_map.h"
 #include "platform/qt/qt_main_widget.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window.h"
 #include "platform/window_messages.h"
 
@@ -55,7 +56,7 @@ int ShowQtMessageBox(WindowHandle owner, std::u16string_view text, const char16_
 {
     QtWindow* window = owner != nullptr ? AsQtWindow(owner) : nullptr;
     QString title = caption != nullptr ? QString::fromUtf16(caption) : QString::fromLatin1(DEFAULT_CAPTION);
-    QMessageBox box(IconOf(type), title, QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())),
+    QMessageBox box(IconOf(type), title, ToQString(text),
                     ButtonsOf(type), window != nullptr ? window->widget() : nullptr);
     if ((type & MB_DEFBUTTON2) != 0 && (type & MB_TYPE_MASK) != MB_OK) {
         QList<QAbstractButton*> buttons = box.buttons();

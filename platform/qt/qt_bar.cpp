@@ -11,6 +11,7 @@
 #include "platform/bitmaps.h"
 #include "platform/menu_bar.h"
 #include "platform/qt/qt_bitmap_image.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window.h"
 #include "platform/resources.h"
 #include "platform/window_messages.h"
@@ -68,8 +69,7 @@ Rect QtBar::ClientRect() const
 
 Rect QtBar::WindowRect() const
 {
-    QRect frame = widget_->geometry();
-    return {frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1};
+    return ToRect(widget_->geometry());
 }
 
 void QtBar::Move(int x, int y, int width, int height, bool repaint)
@@ -175,7 +175,7 @@ WindowHandle SHCreateMenuBar(const MenuBarInfo& info)
         }
         auto* dropDown = new QToolButton(bar->widget());
         std::u16string_view text = LoadStringResource(info.instance, button.stringId);
-        dropDown->setText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+        dropDown->setText(ToQString(text));
         QMenu* built = BuildPopup(*popup, window, dropDown);
         dropDown->setMenu(built);
         dropDown->setPopupMode(QToolButton::InstantPopup);
@@ -209,7 +209,7 @@ void ToolBarSetToolTips(WindowHandle bar, std::span<const std::u16string_view> t
     }
     toolBar->toolTips.clear();
     for (std::u16string_view tip : toolTips) {
-        toolBar->toolTips.push_back(QString::fromUtf16(tip.data(), static_cast<qsizetype>(tip.size())));
+        toolBar->toolTips.push_back(ToQString(tip));
     }
 }
 

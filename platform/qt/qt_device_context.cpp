@@ -12,11 +12,10 @@
 
 #include "platform/bitmaps.h"
 #include "platform/qt/qt_font.h"
+#include "platform/qt/qt_text.h"
 
 namespace {
 
-constexpr char16_t LEFT_TO_RIGHT_OVERRIDE = 0x202D;
-constexpr char16_t POP_DIRECTIONAL_FORMATTING = 0x202C;
 constexpr int DEFAULT_PIXELS_PER_INCH = 96;
 
 QColor ToQColor(ColorRef color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
@@ -24,12 +23,7 @@ QColor ToQColor(ColorRef color) { return QColor(GetRValue(color), GetGValue(colo
 // The run as Qt must see it so that it keeps the given order.
 QString InGivenOrder(const char16_t* text, int count)
 {
-    QString wrapped;
-    wrapped.reserve(count + 2);
-    wrapped.append(QChar(LEFT_TO_RIGHT_OVERRIDE));
-    wrapped.append(QString::fromUtf16(text, count));
-    wrapped.append(QChar(POP_DIRECTIONAL_FORMATTING));
-    return wrapped;
+    return ::InGivenOrder(std::u16string_view(text, static_cast<size_t>(count)));
 }
 
 } // namespace
@@ -142,7 +136,7 @@ int QtDeviceContext::DrawText(const char16_t* text, int count, const Rect& rect,
     int width = Extent(units);
     auto [x, y] = TextOrigin(rect, format, width, height);
     QPainter painter(target);
-    painter.setClipRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
+    painter.setClipRect(ToQRect(rect));
     painter.fillRect(QRect(x, y, width, height), ToQColor(bkColor_));
     painter.setFont(font_);
     painter.setPen(ToQColor(textColor_));
@@ -187,7 +181,7 @@ bool QtDeviceContext::FillRect(const Rect& rect, BrushHandle brush)
     }
     if (!brush->hollow) {
         QPainter painter(target);
-        painter.fillRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
+        painter.fillRect(ToQRect(rect),
                          ToQColor(brush->color));
         painter.end();
         Drawn();

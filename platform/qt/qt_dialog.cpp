@@ -2,14 +2,13 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
 
-#include "platform/qt/qt_device_context.h"
+#include "platform/qt/qt_client_area.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window.h"
 #include "platform/window_messages.h"
 
@@ -25,11 +24,6 @@ int MulDiv(int value, int numerator, int denominator)
     long long product = static_cast<long long>(value) * numerator;
     long long half = denominator / 2;
     return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
-}
-
-QString ToQString(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QWidget* OwnerWidget(WindowHandle owner)
@@ -65,52 +59,11 @@ protected:
 
     void resizeEvent(QResizeEvent*) override { dialog_->LayOut(); }
 
-    void changeEvent(QEvent* event) override
-    {
-        if (event->type() == QEvent::ActivationChange) {
-            dialog_->Send(MSG_ACTIVATE, isActiveWindow() ? WA_ACTIVE : WA_INACTIVE, 0);
-        }
-        QDialog::changeEvent(event);
-    }
-
 private:
     QtDialog* dialog_;
 };
 
 } // namespace
-
-// The client area: holds the items, shows what device contexts of the dialog drew, reports
-// its size and taps.
-class QtDialogClient : public QWidget {
-public:
-    QtDialogClient(QtDialog* dialog, QImage* image, QWidget* parent) : QWidget(parent), dialog_(dialog), image_(image)
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (!image_->isNull()) {
-            QPainter painter(this);
-            painter.drawImage(0, 0, *image_);
-        }
-    }
-
-    void resizeEvent(QResizeEvent*) override { dialog_->DeliverSize(); }
-
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (event->button() != Qt::LeftButton) {
-            return;
-        }
-        QPoint at = event->position().toPoint();
-        dialog_->Send(MSG_LBUTTON_DOWN, 0, MakeLong(static_cast<uint16_t>(at.x()), static_cast<uint16_t>(at.y())));
-    }
-
-private:
-    QtDialog* dialog_;
-    QImage* image_;
-};
 
 QtDialog::QtDialog(const DialogTemplate& dialogTemplate, ModuleHandle module, WindowHandle owner,
                    DialogProcedure procedure)
@@ -121,7 +74,10 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, ModuleHandle module, Wi
     widget_ = new QtDialogWidget(this, parent);
     widget_->setWindowTitle(ToQString(dialogTemplate.caption));
     widget_->setFont(font_);
-    client_ = new QtDialogClient(this, &clientImage_, widget_);
+    // The items live on the client area; the procedure hears of its size, not of keys or paints.
+    ClientAreaStyle clientStyle{false, false, false, widget_->palette().color(QPalette::Window)};
+    client_ = new QtClientArea(this, widget_, clientStyle);
+    client_->resized = [this] { DeliverSize(); };
     okButton_ = new QPushButton(QStringLiteral("OK"), widget_);
     okButton_->setAutoDefault(false);
     okButton_->hide();
@@ -268,29 +224,22 @@ void QtDialog::End(intptr_t result)
 
 DeviceContextHandle QtDialog::GetDC()
 {
-    QSize size(std::max(client_->width(), 1), std::max(client_->height(), 1));
-    if (clientImage_.size() != size) {
-        QImage resized(size, QImage::Format_RGB32);
-        resized.fill(widget_->palette().color(QPalette::Window));
-        clientImage_.swap(resized);
-    }
-    return CreateImageDeviceContext(&clientImage_);
+    return client_->GetDC();
 }
 
 void QtDialog::ReleaseDC(DeviceContextHandle dc)
 {
-    delete dc;
-    client_->update();
+    client_->ReleaseDC(dc);
 }
 
 DeviceContextHandle QtDialog::BeginPaint()
 {
-    return GetDC();
+    return client_->BeginPaint();
 }
 
 void QtDialog::EndPaint()
 {
-    client_->update();
+    client_->EndPaint();
 }
 
 intptr_t QtDialog::Send(unsigned message, uintptr_t wParam, intptr_t lParam)
@@ -303,13 +252,12 @@ intptr_t QtDialog::Send(unsigned message, uintptr_t wParam, intptr_t lParam)
 
 Rect QtDialog::ClientRect() const
 {
-    return {0, 0, client_->width(), client_->height()};
+    return client_->ClientRect();
 }
 
 Rect QtDialog::WindowRect() const
 {
-    QRect frame = widget_->geometry();
-    return {frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1};
+    return ToRect(widget_->geometry());
 }
 
 void QtDialog::Move(int x, int y, int width, int height, bool repaint)

@@ -14,7 +14,7 @@
 
 class QPushButton;
 class QtDialog;
-class QtDialogClient;
+class QtClientArea;
 
 // One item of a dialog: a child widget of the dialog's client area. Device contexts of the item
 // draw into an image of the item's size, which an owner-drawn button shows.
@@ -107,9 +107,8 @@ public:
 
 private:
     QDialog* widget_;
-    QtDialogClient* client_;
+    QtClientArea* client_;
     QPushButton* okButton_;
-    QImage clientImage_;
     DialogProcedure procedure_;
     WindowHandle owner_;
     QFont font_;

@@ -7,6 +7,7 @@
 
 #include "platform/dialog.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_text.h"
 #include "platform/resources.h"
 #include "platform/window_messages.h"
 
@@ -27,7 +28,7 @@ constexpr int LATIN_LETTER_PAIRS = 26;
 QFont DialogFont(std::u16string_view name, int pointSize)
 {
     QFont font = QApplication::font();
-    QString family = QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
+    QString family = ToQString(name);
     if (QFontDatabase::families().contains(family)) {
         font.setFamily(family);
     }

@@ -11,19 +11,12 @@
 
 #include "platform/dialog.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_text.h"
 
 // The typed calls on dialog items. Changes made through them send no notifications: only the
 // user's own actions do.
 
 namespace {
-
-constexpr char16_t LEFT_TO_RIGHT_OVERRIDE = 0x202D;
-constexpr char16_t POP_DIRECTIONAL_FORMATTING = 0x202C;
-
-QString ToQString(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 int CopyOut(const QString& text, char16_t* buffer, int capacity)
 {
@@ -59,26 +52,6 @@ QRadioButton* RadioOf(WindowHandle dialog, int id)
 {
     QtDialogItem* item = ItemOf(dialog, id, DialogItemKind::RADIO_BUTTON);
     return item != nullptr ? static_cast<QRadioButton*>(item->widget()) : nullptr;
-}
-
-// Qt runs the bidi algorithm over what it shows; the override keeps the given order.
-QString InGivenOrder(std::u16string_view text)
-{
-    if (text.empty()) {
-        return {};
-    }
-    return QChar(LEFT_TO_RIGHT_OVERRIDE) + ToQString(text) + QChar(POP_DIRECTIONAL_FORMATTING);
-}
-
-QString WithoutOrderMarks(QString text)
-{
-    if (text.startsWith(QChar(LEFT_TO_RIGHT_OVERRIDE))) {
-        text.remove(0, 1);
-    }
-    if (text.endsWith(QChar(POP_DIRECTIONAL_FORMATTING))) {
-        text.chop(1);
-    }
-    return text;
 }
 
 QString TextOf(const QtDialogItem& item)

@@ -17,6 +17,7 @@
 #include "platform/qt/qt_device_context.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_font.h"
+#include "platform/qt/qt_text.h"
 #include "platform/window_messages.h"
 
 namespace {
@@ -58,11 +59,6 @@ protected:
 private:
     QtDialogItem* item_;
 };
-
-QString ToQString(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 Qt::FocusPolicy FocusPolicyOf(unsigned style)
 {

@@ -4,7 +4,8 @@
 
 class QtWindow;
 
-// The widget of a QtWindow: paints the backing image and turns Qt's events into messages.
+// The top-level widget of a QtWindow: holds its client area and bars, lays them out when it is
+// resized and turns closing into the window's destruction.
 class QtMainWidget : public QWidget {
 public:
     explicit QtMainWidget(QtWindow* owner);
@@ -12,14 +13,8 @@ public:
 
     QtWindow* owner() const { return owner_; }
 
-    QImage backing;
-
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

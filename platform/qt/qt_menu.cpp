@@ -1,5 +1,6 @@
 #include "platform/qt/qt_menu.h"
 
+#include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window.h"
 #include "platform/window_messages.h"
 
@@ -40,7 +41,7 @@ unsigned QtMenu::ItemState(unsigned command) const
 
 QString MenuText(std::u16string_view text)
 {
-    QString result = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    QString result = ToQString(text);
     result.replace(QChar(MENU_LABEL_MARK), QChar('\t'));
     return result;
 }

@@ -1,12 +1,12 @@
 #include "platform/qt/qt_window.h"
 
 #include <QApplication>
-#include <QScrollBar>
 
 #include "platform/bitmaps.h"
 #include "platform/qt/qt_bitmap_image.h"
-#include "platform/qt/qt_device_context.h"
+#include "platform/qt/qt_client_area.h"
 #include "platform/qt/qt_main_widget.h"
+#include "platform/qt/qt_text.h"
 #include "platform/window_messages.h"
 
 namespace {
@@ -31,50 +31,16 @@ QIcon IconFromResource(ModuleHandle instance, int iconId)
     return icon;
 }
 
-intptr_t ScrollRequestOfAction(int action)
-{
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: return SB_LINEUP;
-    case QAbstractSlider::SliderSingleStepAdd: return SB_LINEDOWN;
-    case QAbstractSlider::SliderPageStepSub: return SB_PAGEUP;
-    case QAbstractSlider::SliderPageStepAdd: return SB_PAGEDOWN;
-    case QAbstractSlider::SliderToMinimum: return SB_TOP;
-    case QAbstractSlider::SliderToMaximum: return SB_BOTTOM;
-    case QAbstractSlider::SliderMove: return SB_THUMBTRACK;
-    default: return -1;
-    }
-}
-
 } // namespace
 
 QtWindow::QtWindow(const WindowClass& windowClass, std::u16string_view title, unsigned style)
     : procedure_(windowClass.procedure), className_(windowClass.className), widget_(new QtMainWidget(this))
 {
-    widget_->setWindowTitle(QString::fromUtf16(title.data(), static_cast<qsizetype>(title.size())));
+    widget_->setWindowTitle(ToQString(title));
     widget_->setWindowIcon(IconFromResource(windowClass.instance, windowClass.iconId));
-    if ((style & WS_VSCROLL) != 0) {
-        scrollBar_ = new QScrollBar(Qt::Vertical, widget_);
-        scrollBar_->setRange(0, 0);
-        // The window owns the position: the reader sets it back after each request.
-        QObject::connect(scrollBar_, &QAbstractSlider::actionTriggered, widget_, [this](int action) {
-            intptr_t request = ScrollRequestOfAction(action);
-            if (request < 0) {
-                return;
-            }
-            auto position = static_cast<uint16_t>(scrollBar_->sliderPosition());
-            Send(MSG_VSCROLL, static_cast<uintptr_t>(MakeLong(static_cast<uint16_t>(request), position)), 0);
-            if (!destroyed_) {
-                scrollBar_->setSliderPosition(scrollInfo_.position);
-            }
-        });
-        QObject::connect(scrollBar_, &QAbstractSlider::sliderReleased, widget_, [this] {
-            auto position = static_cast<uint16_t>(scrollBar_->sliderPosition());
-            Send(MSG_VSCROLL, static_cast<uintptr_t>(MakeLong(SB_THUMBPOSITION, position)), 0);
-            if (!destroyed_) {
-                Send(MSG_VSCROLL, SB_ENDSCROLL, 0);
-            }
-        });
-    }
+    ClientAreaStyle clientStyle{(style & WS_VSCROLL) != 0, true, true, Qt::white};
+    client_ = new QtClientArea(this, widget_, clientStyle);
+    widget_->setFocusProxy(client_);
     widget_->resize(DEFAULT_CLIENT_WIDTH, DEFAULT_CLIENT_HEIGHT);
     LayOutChildren();
 }
@@ -88,60 +54,42 @@ QWidget* QtWindow::widget() const
 
 QImage* QtWindow::backing()
 {
-    return &widget_->backing;
+    return client_->Backing();
+}
+
+bool QtWindow::invalid() const
+{
+    return client_->invalid();
 }
 
 DeviceContextHandle QtWindow::GetDC()
 {
-    // Drawing through the window's context shows at once.
-    QWidget* shown = widget_;
-    return new QtDeviceContext(&widget_->backing, [shown] { shown->update(); });
+    return client_->GetDC();
 }
 
 void QtWindow::ReleaseDC(DeviceContextHandle dc)
 {
-    delete dc;
-    widget_->update();
+    client_->ReleaseDC(dc);
 }
 
 DeviceContextHandle QtWindow::BeginPaint()
 {
-    invalid_ = false;
-    paintDc_ = new QtDeviceContext(&widget_->backing);
-    return paintDc_;
+    return client_->BeginPaint();
 }
 
 void QtWindow::EndPaint()
 {
-    delete paintDc_;
-    paintDc_ = nullptr;
-    widget_->update();
+    client_->EndPaint();
 }
 
 void QtWindow::SetVerticalScrollInfo(const ScrollInfo& info, bool)
 {
-    if (scrollBar_ == nullptr) {
-        return;
-    }
-    if ((info.mask & SIF_RANGE) != 0) {
-        scrollInfo_.minimum = info.minimum;
-        scrollInfo_.maximum = info.maximum;
-        scrollBar_->setRange(info.minimum, info.maximum);
-    }
-    if ((info.mask & SIF_PAGE) != 0) {
-        scrollInfo_.page = info.page;
-        scrollBar_->setPageStep(static_cast<int>(info.page));
-    }
-    if ((info.mask & SIF_POS) != 0) {
-        scrollInfo_.position = info.position;
-        scrollBar_->setSliderPosition(info.position);
-    }
-    scrollInfo_.mask |= info.mask;
+    client_->SetVerticalScrollInfo(info);
 }
 
 ScrollInfo QtWindow::GetVerticalScrollInfo() const
 {
-    return scrollInfo_;
+    return client_->VerticalScrollInfo();
 }
 
 intptr_t QtWindow::Send(unsigned message, uintptr_t wParam, intptr_t lParam)
@@ -154,14 +102,12 @@ intptr_t QtWindow::Send(unsigned message, uintptr_t wParam, intptr_t lParam)
 
 Rect QtWindow::ClientRect() const
 {
-    int width = widget_->width() - (scrollBar_ != nullptr ? scrollBar_->sizeHint().width() : 0);
-    return {0, 0, width, widget_->height()};
+    return client_->ClientRect();
 }
 
 Rect QtWindow::WindowRect() const
 {
-    QRect frame = widget_->geometry();
-    return {frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1};
+    return ToRect(widget_->geometry());
 }
 
 void QtWindow::Move(int x, int y, int width, int height, bool repaint)
@@ -194,8 +140,8 @@ bool QtWindow::IsVisible() const
 
 void QtWindow::Update()
 {
-    if (invalid_) {
-        DeliverPaint();
+    if (client_->invalid()) {
+        client_->DeliverPaint();
     }
     widget_->repaint();
 }
@@ -214,6 +160,7 @@ void QtWindow::Destroy()
     }
     Send(MSG_DESTROY, 0, 0);
     destroyed_ = true;
+    client_->Detach();
     widget_->hide();
     // The widget (which owns this window) stays until the application ends: a message box or
     // dialog that is still running may have it as its parent, and deleting the parent would take
@@ -229,34 +176,26 @@ void QtWindow::SetBar(QWidget* bar, bool onBottom)
 
 void QtWindow::LayOutChildren()
 {
-    Rect client = ClientRect();
-    if (scrollBar_ != nullptr) {
-        scrollBar_->setGeometry(client.right, 0, widget_->width() - client.right, widget_->height());
-    }
+    // The bar lies over the client area, which the reader keeps clear of it.
+    client_->setGeometry(0, 0, widget_->width(), widget_->height());
+    Rect client = client_->ClientRect();
     if (bar_ != nullptr) {
         int height = bar_->height();
         int top = barOnBottom_ ? client.bottom - height : 0;
         bar_->setGeometry(0, top, client.right, height);
         bar_->raise();
     }
-    QSize size(std::max(client.right, 1), std::max(client.bottom, 1));
-    if (widget_->backing.size() != size) {
-        QImage resized(size, QImage::Format_RGB32);
-        resized.fill(Qt::white);
-        widget_->backing.swap(resized);
-    }
+    client_->Backing();
 }
 
 void QtWindow::DeliverPaint()
 {
-    Send(MSG_PAINT, 0, 0);
-    invalid_ = false;
+    client_->DeliverPaint();
 }
 
 void QtWindow::Invalidate()
 {
-    invalid_ = true;
-    widget_->update();
+    client_->Invalidate();
 }
 
 QtWindow* AsQtWindow(WindowHandle window)

@@ -8,11 +8,12 @@
 
 #include "platform/window.h"
 
-class QScrollBar;
+class QtClientArea;
 class QtMainWidget;
 
-// A top-level window of a registered class: a widget whose client area is a backing image that
-// device contexts of the window draw into; Qt's events reach the class's procedure as messages.
+// A top-level window of a registered class: a widget whose client area (QtClientArea) is a
+// backing image that device contexts of the window draw into; Qt's events reach the class's
+// procedure as messages.
 class QtWindow : public PlatformWindow {
 public:
     QtWindow(const WindowClass& windowClass, std::u16string_view title, unsigned style);
@@ -38,7 +39,7 @@ public:
     QImage* backing();
     std::u16string_view className() const { return className_; }
     bool destroyed() const { return destroyed_; }
-    bool invalid() const { return invalid_; }
+    bool invalid() const;
 
     // Child bars call this when they change size, so the client area is laid out again.
     void LayOutChildren();
@@ -52,13 +53,10 @@ private:
     WindowProcedure procedure_;
     std::u16string className_;
     QtMainWidget* widget_;
-    QScrollBar* scrollBar_ = nullptr;
+    QtClientArea* client_;
     QWidget* bar_ = nullptr;
     bool barOnBottom_ = false;
-    bool invalid_ = true;
     bool destroyed_ = false;
-    DeviceContextHandle paintDc_ = nullptr;
-    ScrollInfo scrollInfo_{};
 };
 
 // The QtWindow behind a handle of a window of ours; null for other handles.

@@ -12,7 +12,7 @@
 #include "platform/resources.h"
 #include "platform/text_encoding.h"
 #include "resources/book_module.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "store/article_loader.h"
 #include "store/letter_code.h"
 #include "store/records.h"

@@ -14,23 +14,13 @@ dialog=$(e2e_window "Choose Font")
 
 # A click on the face list's first row gives the dialog the keyboard; typing picks by name.
 e2e_focus "$dialog" 40 45
+# One X stream carries the keys, so they arrive in the order typed.
 xdotool type --delay 50 "David CLM"
-sleep 0.5
 xdotool key Tab
 xdotool type --delay 50 "24"
-sleep 0.5
 xdotool key Return
-for _ in $(seq 1 50); do
-  if ! xdotool search --onlyvisible --name '^Choose Font$' >/dev/null 2>&1; then
-    break
-  fi
-  sleep 0.1
-done
-if xdotool search --onlyvisible --name '^Choose Font$' >/dev/null 2>&1; then
-  e2e_fail "the font dialog is still open"
-fi
+e2e_wait_until 5 "the font dialog to close" e2e_window_gone "Choose Font"
 kill -0 "$reader" 2>/dev/null || e2e_fail "the reader ended with the dialog: $(cat "$E2E_DIR/reader.log")"
-sleep 0.3
 
 e2e_close_reader "$reader"
 
@@ -43,9 +33,11 @@ grep -q '^"FontAsciiBase"=dword:000005d0$' "$settings" || e2e_fail "FontAsciiBas
 # With a font stored, the next start goes straight to the page.
 e2e_start_reader
 reader=$E2E_LAST_PID
-e2e_window Orvanel >/dev/null
-sleep 1
-if xdotool search --onlyvisible --name '^Choose Font$' >/dev/null 2>&1; then
+window=$(e2e_window Orvanel)
+# The dialog would come up over the page at once; once the page is drawn and still, it had its
+# chance.
+e2e_wait_drawn "$window" ""
+if e2e_window_shown "Choose Font"; then
   e2e_fail "the font dialog came up with a font stored"
 fi
 e2e_close_reader "$reader"

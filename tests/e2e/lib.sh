@@ -21,7 +21,23 @@ e2e_cleanup() {
   fi
 }
 
-# A free display, its X server, and an empty config folder for the reader's settings.
+# Waits until a command succeeds, polling; fails with the description after $1 seconds.
+# Use: e2e_wait_until SECONDS "what is awaited" COMMAND [ARGUMENTS...]
+e2e_wait_until() {
+  local seconds=$1 what=$2
+  shift 2
+  local tries
+  for tries in $(seq 1 $((seconds * 10))); do
+    if "$@" >/dev/null 2>&1; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  e2e_fail "waited $seconds s for $what"
+}
+
+# An X server on a display it picks itself (-displayfd: no race with other runs), and an empty
+# config folder for the reader's settings.
 e2e_start_display() {
   trap e2e_cleanup EXIT
   E2E_DIR=$(mktemp -d)
@@ -33,23 +49,11 @@ e2e_start_display() {
   # No session bus: the reader needs none, and the bus thread of Qt's would hold buffers past the
   # leak check that a sanitized reader runs at exit, whose status the tests check.
   export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus
-  local display
-  for display in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$display" ] && [ ! -e "/tmp/.X$display-lock" ]; then
-      Xvfb ":$display" -screen 0 800x900x24 -nolisten tcp >/dev/null 2>&1 &
-      E2E_XVFB_PID=$!
-      export DISPLAY=":$display"
-      local tries
-      for tries in $(seq 1 50); do
-        if xdpyinfo >/dev/null 2>&1; then
-          return 0
-        fi
-        sleep 0.1
-      done
-      kill "$E2E_XVFB_PID" 2>/dev/null || true
-    fi
-  done
-  e2e_fail "no X server could be started"
+  # The server writes its display number once it accepts connections.
+  Xvfb -displayfd 3 -screen 0 800x900x24 -nolisten tcp 3>"$E2E_DIR/display" >/dev/null 2>&1 &
+  E2E_XVFB_PID=$!
+  e2e_wait_until 10 "the X server" test -s "$E2E_DIR/display"
+  export DISPLAY=":$(tr -d '[:space:]' <"$E2E_DIR/display")"
 }
 
 # The settings file the reader writes under XDG_CONFIG_HOME.
@@ -64,37 +68,66 @@ e2e_start_reader() {
   E2E_LAST_PID=$!
 }
 
-# The visible window whose name is exactly $1; waits for it.
-e2e_window() {
-  local id
-  for _ in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  e2e_fail "no window named $1"
+# The visible window whose name is exactly $1, if there is one.
+e2e_find_window() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
 }
 
-# Gives the window the keyboard: without a window manager a click is what activates it.
+e2e_window_shown() {
+  [ -n "$(e2e_find_window "$1")" ]
+}
+
+e2e_window_gone() {
+  ! e2e_window_shown "$1"
+}
+
+# The visible window whose name is exactly $1; waits for it.
+e2e_window() {
+  e2e_wait_until 10 "a window named $1" e2e_window_shown "$1"
+  e2e_find_window "$1"
+}
+
+e2e_has_focus() {
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
+# Gives window $1 the keyboard: without a window manager a click is what activates it.
 e2e_focus() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.3
+  e2e_wait_until 5 "the keyboard focus on window $1" e2e_has_focus "$1"
+}
+
+e2e_process_gone() {
+  ! kill -0 "$1" 2>/dev/null
+}
+
+# A fingerprint of what window $1 shows.
+e2e_picture() {
+  xwd -silent -id "$1" | md5sum
+}
+
+e2e_picture_differs() {
+  [ "$(e2e_picture "$1")" != "$2" ]
+}
+
+e2e_picture_still() {
+  local first
+  first=$(e2e_picture "$1")
+  sleep 0.2
+  [ "$(e2e_picture "$1")" = "$first" ]
+}
+
+# Waits until window $1 shows something other than picture $2 and has stopped changing: the
+# keys sent before have been handled and drawn.
+e2e_wait_drawn() {
+  e2e_wait_until 10 "window $1 to change" e2e_picture_differs "$1" "$2"
+  e2e_wait_until 10 "window $1 to settle" e2e_picture_still "$1"
 }
 
 # Waits until process $1 has ended; fails after a few seconds.
 e2e_wait_gone() {
-  for _ in $(seq 1 100); do
-    if ! kill -0 "$1" 2>/dev/null; then
-      return 0
-    fi
-    sleep 0.1
-  done
-  e2e_fail "process $1 is still running"
+  e2e_wait_until 10 "process $1 to end" e2e_process_gone "$1"
 }
-
 # Closes the running reader (pid $1) from outside and checks that it ended with status 0.
 e2e_close_reader() {
   "$ORVANEL" --close || e2e_fail "--close did not reach the reader"

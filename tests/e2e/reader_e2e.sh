@@ -21,11 +21,12 @@ second=0
 [ "$second" -eq 0 ] || e2e_fail "the second start ended with $second"
 [ "$(pgrep -c -f "^$ORVANEL\$")" -eq 1 ] || e2e_fail "not exactly one reader runs"
 
+shown=$(e2e_picture "$window")
 xdotool key Right          # to Psalm 120
 xdotool key Left Left      # back to Psalm 118
 xdotool key Next Down      # a page and a row down
-# The keys come through the X server and --close through a socket: give the keys time to land.
-sleep 1.5
+# The keys come through the X server and --close through a socket: the page must show them first.
+e2e_wait_drawn "$window" "$shown"
 
 e2e_close_reader "$reader"
 

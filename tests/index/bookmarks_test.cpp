@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "index/bookmarks.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_window.h"
 

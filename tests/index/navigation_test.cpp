@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "index/navigation.h"
@@ -77,6 +79,30 @@ TEST_F(NavigationTest, AFailedLoadKeepsTheArticleShown)
     EXPECT_EQ(appState.view->text, shownText);
     EXPECT_EQ(appState.view->topLine, 2);
     EXPECT_TRUE(window.scrollCalls.empty());
+}
+
+std::vector<WindowHandle> refreshedFor;
+
+void RecordRefresh(WindowHandle window)
+{
+    refreshedFor.push_back(window);
+}
+
+TEST_F(NavigationTest, OnlyAShownMoveRefreshesTheBookmarkCheckHandedDown)
+{
+    Show(3);
+    BookmarkCheckRefresh previous = SetBookmarkCheckRefresh(RecordRefresh);
+    refreshedFor.clear();
+    EXPECT_EQ(GoToArticle(&window, 7), 0);
+    ASSERT_EQ(refreshedFor.size(), 1u);
+    EXPECT_EQ(refreshedFor[0], &window);
+
+    ResourceModule shortBook{};
+    shortBook.entries = BOOK_MODULE.entries.first(3);
+    appState.instance = &shortBook;
+    EXPECT_EQ(NextArticle(&window), 1);
+    EXPECT_EQ(refreshedFor.size(), 1u) << "a failed load leaves the check mark alone";
+    SetBookmarkCheckRefresh(previous);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 
 #include "platform/qt/qt_device_context.h"
 #include "resources/book_module.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "store/article_loader.h"
 #include "store/records.h"
 #include "view/article_view.h"

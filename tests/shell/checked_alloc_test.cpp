@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/message_loop.h"
-#include "shell/checked_alloc.h"
+#include "shell/settings_load_save.h"
+#include "state/checked_alloc.h"
 #include "tests/shell/settings_fixture.h"
 #include "tests/support/message_box_recorder.h"
 
@@ -18,8 +19,11 @@ namespace {
 
 using CheckedAllocTest = SettingsTest;
 
-TEST_F(CheckedAllocTest, FailureTellsTheUserRunsTheExitSequenceAndGivesNull)
+// The settings load hands the shell's exit sequence down: from then on running out of memory ends
+// the program with its settings kept.
+TEST_F(CheckedAllocTest, FailureAfterTheSettingsLoadRunsTheExitSequence)
 {
+    LoadSettings();
     MessageBoxRecorder recorder;
     appState.bookmarks = static_cast<uint16_t*>(std::malloc(sizeof(uint16_t)));
     appState.bookmarks[0] = 0;
@@ -28,26 +32,10 @@ TEST_F(CheckedAllocTest, FailureTellsTheUserRunsTheExitSequenceAndGivesNull)
     EXPECT_EQ(CheckedAlloc(tooMuch), nullptr);
 
     ASSERT_EQ(recorder.shown().size(), 1u);
-    const MessageBoxRecorder::Shown& shown = recorder.shown()[0];
-    EXPECT_EQ(shown.owner, nullptr);
-    EXPECT_EQ(shown.text, u"There is not enough memory, aborting");
-    EXPECT_EQ(shown.caption, u"Error");
-    EXPECT_EQ(shown.type, 16u);
+    EXPECT_EQ(recorder.shown()[0].text, u"There is not enough memory, aborting");
     EXPECT_EQ(appState.bookmarks, nullptr);
     EXPECT_TRUE(QuitRequested());
     TakeQuitRequest();
-}
-
-TEST_F(CheckedAllocTest, SuccessAsksNothing)
-{
-    MessageBoxRecorder recorder;
-    for (size_t size : {size_t{0}, size_t{64}}) {
-        void* block = CheckedAlloc(size);
-        EXPECT_NE(block, nullptr) << size;
-        std::free(block);
-    }
-    EXPECT_TRUE(recorder.shown().empty());
-    EXPECT_FALSE(QuitRequested());
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/menu_bar.h"
+#include "platform/message_loop.h"
 #include "platform/window.h"
+#include "platform/window_messages.h"
 #include "resources/book_module.h"
 #include "resources/program_resources.h"
-#include "shell/app_state.h"
 #include "shell/check_marks.h"
+#include "shell/main_window.h"
 #include "shell/menu_bar_setup.h"
+#include "state/app_state.h"
 
 namespace {
 
@@ -107,6 +112,30 @@ TEST_F(MenuBarTest, BookmarkCheckFollowsTheCurrentArticle)
     UpdateBookmarkCheck(window, CHECK_MODE_SET);
     EXPECT_EQ(GetMenuItemState(menu, CMD_BOOKMARK), MF_UNCHECKED);
     appState.bookmarks = nullptr;
+}
+
+// The main window hands the check mark's refresh down to the navigation when it is created, so a
+// move onto a bookmarked article checks "&Bookmark".
+TEST_F(MenuBarTest, AMoveInTheMainWindowRefreshesTheBookmarkCheck)
+{
+    RegisterWindowClass({0, MainWindowProc, &Program(), PROGRAM_ICON_ID, u"MainWindowTest"});
+    appState.bookmarks = static_cast<uint16_t*>(std::malloc(2 * sizeof(uint16_t)));
+    appState.bookmarks[0] = 5;
+    appState.bookmarks[1] = 0;
+    appState.bookmarkCount = 1;
+    appState.currentArticle = 4;
+    WindowHandle main = CreateWindowEx(0, u"MainWindowTest", u"Main window test", WS_VISIBLE);
+    ASSERT_NE(main, nullptr);
+    MenuHandle menu = CommandBarGetMenu(appState.menuBar, 0);
+    EXPECT_EQ(GetMenuItemState(menu, CMD_BOOKMARK), MF_UNCHECKED);
+
+    SendMessage(main, MSG_COMMAND, CMD_NEXT_ARTICLE, 0);
+    EXPECT_EQ(appState.currentArticle, 5);
+    EXPECT_EQ(GetMenuItemState(menu, CMD_BOOKMARK), MF_CHECKED);
+
+    // Its destruction runs the exit sequence, which frees the view, the bar's owner and the list.
+    DestroyWindow(main);
+    TakeQuitRequest();
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 // Points the registry at a fresh folder (XDG_CONFIG_HOME) for the life of each test, so no test
 // reads or writes the user's own settings, and starts from a zeroed application state.

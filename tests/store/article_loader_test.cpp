@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/resources.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "store/article_loader.h"
 #include "store/decompress.h"
 #include "tests/support/message_box_recorder.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "store/letter_code.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "tests/support/test_window.h"
 #include "view/article_view.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "store/records.h"
 #include "tests/support/test_window.h"
 #include "tests/view/view_fixture.h"

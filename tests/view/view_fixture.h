@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "tests/support/test_device_context.h"
 #include "view/article_view.h"
 

@@ -1,9 +1,21 @@
-#include "shell/checked_alloc.h"
+#include "state/checked_alloc.h"
 
 #include <cstdlib>
 
 #include "platform/message_box.h"
-#include "shell/settings_load_save.h"
+
+namespace {
+
+ExitSequence outOfMemoryExit = nullptr;
+
+} // namespace
+
+ExitSequence SetOutOfMemoryExit(ExitSequence exitSequence)
+{
+    ExitSequence previous = outOfMemoryExit;
+    outOfMemoryExit = exitSequence;
+    return previous;
+}
 
 void* CheckedAlloc(size_t size)
 {
@@ -11,7 +23,9 @@ void* CheckedAlloc(size_t size)
     void* block = std::malloc(size != 0 ? size : 1);
     if (block == nullptr) {
         ShowMessageBox(nullptr, u"There is not enough memory, aborting", u"Error", MB_ICONHAND | MB_OK);
-        SaveSettingsAndQuit();
+        if (outOfMemoryExit != nullptr) {
+            outOfMemoryExit();
+        }
     }
     return block;
 }

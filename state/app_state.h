@@ -30,6 +30,9 @@ constexpr uint32_t DEFAULT_FLAGS = 0xD1140040;
 
 using BookmarkList = uint16_t*; // article numbers in the order bookmarked, ending with 0
 
+// bookmarkCount is 16 bits wide; a list never grows past this.
+constexpr uint16_t BOOKMARK_COUNT_MAX = UINT16_MAX;
+
 // The one application state, zeroed at start-up.
 struct AppState {
     ModuleHandle instance;

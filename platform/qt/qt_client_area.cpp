@@ -1,0 +1,219 @@
+#include "platform/qt/qt_client_area.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+#include "platform/qt/qt_device_context.h"
+#include "platform/qt/qt_key_map.h"
+#include "platform/window_messages.h"
+
+namespace {
+
+constexpr intptr_t NO_SCROLL_REQUEST = -1;
+
+intptr_t ScrollRequestOfAction(int action)
+{
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: return SB_LINEUP;
+    case QAbstractSlider::SliderSingleStepAdd: return SB_LINEDOWN;
+    case QAbstractSlider::SliderPageStepSub: return SB_PAGEUP;
+    case QAbstractSlider::SliderPageStepAdd: return SB_PAGEDOWN;
+    case QAbstractSlider::SliderToMinimum: return SB_TOP;
+    case QAbstractSlider::SliderToMaximum: return SB_BOTTOM;
+    case QAbstractSlider::SliderMove: return SB_THUMBTRACK;
+    default: return NO_SCROLL_REQUEST;
+    }
+}
+
+intptr_t PointParameter(QPoint at)
+{
+    return MakeLong(static_cast<uint16_t>(at.x()), static_cast<uint16_t>(at.y()));
+}
+
+} // namespace
+
+QtClientArea::QtClientArea(PlatformWindow* owner, QWidget* parent, const ClientAreaStyle& style)
+    : QWidget(parent), owner_(owner), style_(style), invalid_(style.paintRequests)
+{
+    if (style_.paintRequests) {
+        // The backing image covers the whole client rectangle.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    if (style_.keys) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    if (style_.verticalScrollBar) {
+        scrollBar_ = new QScrollBar(Qt::Vertical, this);
+        scrollBar_->setRange(0, 0);
+        QObject::connect(scrollBar_, &QAbstractSlider::actionTriggered, this,
+                         [this](int action) { ScrollRequested(action); });
+        QObject::connect(scrollBar_, &QAbstractSlider::sliderReleased, this, [this] { ThumbReleased(); });
+    }
+    // Activation belongs to the whole window, so it is heard where the window hears it.
+    window()->installEventFilter(this);
+}
+
+void QtClientArea::ScrollRequested(int action)
+{
+    intptr_t request = ScrollRequestOfAction(action);
+    if (request == NO_SCROLL_REQUEST || detached_) {
+        return;
+    }
+    auto position = static_cast<uint16_t>(scrollBar_->sliderPosition());
+    owner_->Send(MSG_VSCROLL, static_cast<uintptr_t>(MakeLong(static_cast<uint16_t>(request), position)), 0);
+    // The owner keeps the position: the bar goes back to what it was last told.
+    if (!detached_) {
+        scrollBar_->setSliderPosition(scrollInfo_.position);
+    }
+}
+
+void QtClientArea::ThumbReleased()
+{
+    if (detached_) {
+        return;
+    }
+    auto position = static_cast<uint16_t>(scrollBar_->sliderPosition());
+    owner_->Send(MSG_VSCROLL, static_cast<uintptr_t>(MakeLong(SB_THUMBPOSITION, position)), 0);
+    if (!detached_) {
+        owner_->Send(MSG_VSCROLL, SB_ENDSCROLL, 0);
+    }
+}
+
+DeviceContextHandle QtClientArea::GetDC()
+{
+    return CreateImageDeviceContext(Backing(), [this] { update(); });
+}
+
+void QtClientArea::ReleaseDC(DeviceContextHandle dc)
+{
+    delete dc;
+    update();
+}
+
+DeviceContextHandle QtClientArea::BeginPaint()
+{
+    invalid_ = false;
+    delete paintDc_;
+    paintDc_ = CreateImageDeviceContext(Backing());
+    return paintDc_;
+}
+
+void QtClientArea::EndPaint()
+{
+    delete paintDc_;
+    paintDc_ = nullptr;
+    update();
+}
+
+void QtClientArea::SetVerticalScrollInfo(const ScrollInfo& info)
+{
+    if (scrollBar_ == nullptr) {
+        return;
+    }
+    if ((info.mask & SIF_RANGE) != 0) {
+        scrollInfo_.minimum = info.minimum;
+        scrollInfo_.maximum = info.maximum;
+        scrollBar_->setRange(info.minimum, info.maximum);
+    }
+    if ((info.mask & SIF_PAGE) != 0) {
+        scrollInfo_.page = info.page;
+        scrollBar_->setPageStep(static_cast<int>(info.page));
+    }
+    if ((info.mask & SIF_POS) != 0) {
+        scrollInfo_.position = info.position;
+        scrollBar_->setSliderPosition(info.position);
+    }
+    scrollInfo_.mask |= info.mask;
+}
+
+Rect QtClientArea::ClientRect() const
+{
+    int width = QWidget::width() - (scrollBar_ != nullptr ? scrollBar_->sizeHint().width() : 0);
+    return {0, 0, width, height()};
+}
+
+QImage* QtClientArea::Backing()
+{
+    Rect client = ClientRect();
+    QSize size(std::max(client.right, 1), std::max(client.bottom, 1));
+    if (backing_.size() != size) {
+        QImage resized(size, QImage::Format_RGB32);
+        resized.fill(style_.fill);
+        backing_.swap(resized);
+    }
+    return &backing_;
+}
+
+void QtClientArea::Invalidate()
+{
+    invalid_ = true;
+    update();
+}
+
+void QtClientArea::DeliverPaint()
+{
+    if (!style_.paintRequests || detached_) {
+        return;
+    }
+    owner_->Send(MSG_PAINT, 0, 0);
+    invalid_ = false;
+}
+
+void QtClientArea::Detach()
+{
+    detached_ = true;
+    delete paintDc_;
+    paintDc_ = nullptr;
+}
+
+void QtClientArea::paintEvent(QPaintEvent*)
+{
+    if (invalid_) {
+        DeliverPaint();
+    }
+    if (!backing_.isNull()) {
+        QPainter painter(this);
+        painter.drawImage(0, 0, backing_);
+    }
+}
+
+void QtClientArea::resizeEvent(QResizeEvent*)
+{
+    if (scrollBar_ != nullptr) {
+        Rect client = ClientRect();
+        scrollBar_->setGeometry(client.right, 0, width() - client.right, height());
+    }
+    if (resized) {
+        resized();
+    }
+}
+
+void QtClientArea::keyPressEvent(QKeyEvent* event)
+{
+    unsigned key = style_.keys ? VirtualKeyFromQtKey(event->key()) : 0;
+    if (key == 0 || detached_) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    owner_->Send(MSG_KEY_DOWN, key, 0);
+}
+
+void QtClientArea::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || detached_) {
+        return;
+    }
+    owner_->Send(MSG_LBUTTON_DOWN, 0, PointParameter(event->position().toPoint()));
+}
+
+bool QtClientArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window() && event->type() == QEvent::ActivationChange && !detached_) {
+        owner_->Send(MSG_ACTIVATE, window()->isActiveWindow() ? WA_ACTIVE : WA_INACTIVE, 0);
+    }
+    return QWidget::eventFilter(watched, event);
+}

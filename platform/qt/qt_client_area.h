@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+#include "platform/window.h"
+
+class QScrollBar;
+
+// What a client area does besides showing its backing image.
+struct ClientAreaStyle {
+    bool verticalScrollBar; // a scroll bar at the right edge, reporting MSG_VSCROLL
+    bool keys;              // takes the keyboard focus and reports keys as MSG_KEY_DOWN
+    bool paintRequests;     // asks the owner's procedure (MSG_PAINT) to paint what is invalid
+    QColor fill;            // the backing image's colour before anything is drawn on it
+};
+
+// The client area of a window or dialog of ours: a widget showing the backing image that the
+// owner's device contexts draw into. It turns Qt's paint, key, tap and activation events and the
+// scroll bar's requests into the owner's messages, and keeps the scroll bar's record.
+class QtClientArea : public QWidget {
+public:
+    // `owner` receives the messages and outlives the area, or detaches it first (Detach).
+    QtClientArea(PlatformWindow* owner, QWidget* parent, const ClientAreaStyle& style);
+
+    // Runs after every resize of the area; the owners report sizes in ways of their own.
+    std::function<void()> resized;
+
+    // Immediate drawing, shown at once; the caller hands it back with ReleaseDC.
+    DeviceContextHandle GetDC();
+    void ReleaseDC(DeviceContextHandle dc);
+    // The paint cycle: validates the area; the context lives until EndPaint.
+    DeviceContextHandle BeginPaint();
+    void EndPaint();
+
+    void SetVerticalScrollInfo(const ScrollInfo& info);
+    ScrollInfo VerticalScrollInfo() const { return scrollInfo_; }
+
+    // The part that shows the image: the whole area less the scroll bar.
+    Rect ClientRect() const;
+    // The image at the client rectangle's size; a new size starts from the fill colour.
+    QImage* Backing();
+
+    bool invalid() const { return invalid_; }
+    void Invalidate();
+    // MSG_PAINT to the owner, when it takes paint requests.
+    void DeliverPaint();
+
+    // The owner is going: no more messages reach it.
+    void Detach();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ScrollRequested(int action);
+    void ThumbReleased();
+
+    PlatformWindow* owner_;
+    ClientAreaStyle style_;
+    QScrollBar* scrollBar_ = nullptr;
+    QImage backing_;
+    ScrollInfo scrollInfo_{};
+    DeviceContextHandle paintDc_ = nullptr;
+    bool invalid_;
+    bool detached_ = false;
+};

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <memory>
+
+#include "platform/device_context.h"
+#include "platform/gdi_objects.h"
+#include "platform/qt/qt_client_area.h"
+#include "platform/window_messages.h"
+#include "tests/support/test_window.h"
+
+namespace {
+
+constexpr int AREA_WIDTH = 200;
+constexpr int AREA_HEIGHT = 120;
+const QColor DIALOG_FILL(0xEF, 0xEF, 0xEF);
+
+// A client area on a window of its own, reporting to a recording owner.
+struct Area {
+    explicit Area(const ClientAreaStyle& style)
+        : top(std::make_unique<QWidget>()), area(new QtClientArea(&owner, top.get(), style))
+    {
+        area->setGeometry(0, 0, AREA_WIDTH, AREA_HEIGHT);
+    }
+
+    void Tap(int x, int y)
+    {
+        QPointF at(x, y);
+        QMouseEvent press(QEvent::MouseButtonPress, at, area->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(area, &press);
+    }
+
+    void Key(int qtKey)
+    {
+        QKeyEvent key(QEvent::KeyPress, qtKey, Qt::NoModifier);
+        QApplication::sendEvent(area, &key);
+    }
+
+    TestWindow owner;
+    std::unique_ptr<QWidget> top;
+    QtClientArea* area;
+};
+
+struct StyleCase {
+    const char* name;
+    ClientAreaStyle style;
+};
+
+const StyleCase STYLES[] = {
+    {"window", {true, true, true, Qt::white}},
+    {"dialog", {false, false, false, DIALOG_FILL}},
+};
+
+TEST(QtClientArea, TapsReachTheOwnerAtTheirPlaceKeysOnlyWhereAsked)
+{
+    for (const StyleCase& c : STYLES) {
+        Area area(c.style);
+        area.Tap(30, 40);
+        area.Key(Qt::Key_PageDown);
+        area.Key(Qt::Key_Escape); // not a key of ours
+        std::vector<TestWindow::Message> expected{{MSG_LBUTTON_DOWN, 0, MakeLong(30, 40)}};
+        if (c.style.keys) {
+            expected.push_back({MSG_KEY_DOWN, VK_NEXT, 0});
+        }
+        ASSERT_EQ(area.owner.messages.size(), expected.size()) << c.name;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(area.owner.messages[i].message, expected[i].message) << c.name << " " << i;
+            EXPECT_EQ(area.owner.messages[i].wParam, expected[i].wParam) << c.name << " " << i;
+            EXPECT_EQ(area.owner.messages[i].lParam, expected[i].lParam) << c.name << " " << i;
+        }
+    }
+}
+
+TEST(QtClientArea, DrawingGoesToAnImageOfTheClientRectangleInTheFillColour)
+{
+    for (const StyleCase& c : STYLES) {
+        Area area(c.style);
+        Rect client = area.area->ClientRect();
+        int barWidth = c.style.verticalScrollBar ? area.area->findChild<QScrollBar*>()->sizeHint().width() : 0;
+        EXPECT_EQ(client.right, AREA_WIDTH - barWidth) << c.name;
+        EXPECT_EQ(client.bottom, AREA_HEIGHT) << c.name;
+
+        DeviceContextHandle dc = area.area->GetDC();
+        Rect square{10, 10, 20, 20};
+        FillRect(dc, &square, GetStockObject(BLACK_BRUSH));
+        area.area->ReleaseDC(dc);
+        QImage* image = area.area->Backing();
+        EXPECT_EQ(image->size(), QSize(client.right, client.bottom)) << c.name;
+        EXPECT_EQ(QColor(image->pixel(15, 15)), QColor(Qt::black)) << c.name;
+        EXPECT_EQ(QColor(image->pixel(30, 30)), c.style.fill) << c.name;
+    }
+}
+
+TEST(QtClientArea, ScrollBarRequestsReachTheOwnerWhichKeepsThePosition)
+{
+    Area area(STYLES[0].style);
+    area.area->SetVerticalScrollInfo({SIF_RANGE | SIF_POS, 0, 50, 0, 10, 0});
+    auto* bar = area.area->findChild<QScrollBar*>();
+    ASSERT_NE(bar, nullptr);
+    // Moving the bar to a new position also reports it as the thumb's: only the page request counts.
+    area.owner.messages.clear();
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    ASSERT_EQ(area.owner.messages.size(), 1u);
+    EXPECT_EQ(area.owner.messages[0].message, MSG_VSCROLL);
+    EXPECT_EQ(LowWord(area.owner.messages[0].wParam), SB_PAGEDOWN);
+    EXPECT_EQ(bar->sliderPosition(), 10) << "the owner did not move it";
+    ScrollInfo kept = area.area->VerticalScrollInfo();
+    EXPECT_EQ(kept.maximum, 50);
+    EXPECT_EQ(kept.position, 10);
+}
+
+TEST(QtClientArea, PaintRequestsOnlyWhereAskedAndNothingAfterTheOwnerWent)
+{
+    for (const StyleCase& c : STYLES) {
+        Area area(c.style);
+        area.area->Invalidate();
+        area.area->DeliverPaint();
+        size_t paints = 0;
+        for (const TestWindow::Message& message : area.owner.messages) {
+            paints += message.message == MSG_PAINT ? 1 : 0;
+        }
+        EXPECT_EQ(paints, c.style.paintRequests ? 1u : 0u) << c.name;
+
+        area.owner.messages.clear();
+        area.area->Detach();
+        area.Tap(5, 5);
+        area.Key(Qt::Key_PageDown);
+        area.area->Invalidate();
+        area.area->DeliverPaint();
+        EXPECT_TRUE(area.owner.messages.empty()) << c.name;
+    }
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "platform/bitmaps.h"
 #include "platform/qt/qt_bitmap_image.h"
@@ -123,6 +124,9 @@ void QtWindow::SetVerticalScrollInfo(const ScrollInfo& info, bool)
     if (scrollBar_ == nullptr) {
         return;
     }
+    // The bar clamps a position beyond its range, and Qt reports that as a thumb move: showing
+    // the view's state must not become a request that changes it.
+    const QSignalBlocker quiet(scrollBar_);
     if ((info.mask & SIF_RANGE) != 0) {
         scrollInfo_.minimum = info.minimum;
         scrollInfo_.maximum = info.maximum;

@@ -20,7 +20,6 @@ constexpr int DEFAULT_WIDTH = 240;
 constexpr int DEFAULT_HEIGHT = 320;
 constexpr int32_t DEFAULT_FONT_SIZE = 16;
 constexpr int MAX_SIDE = 8192;
-constexpr int32_t MAX_FONT_SIZE = 512;
 
 bool ParseInt(std::string_view text, long minimum, long maximum, long* value)
 {

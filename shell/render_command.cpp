@@ -158,8 +158,9 @@ int RunRenderCommand(int argc, char** argv)
         view->selStart = options.selStart;
         view->selEnd = options.selEnd;
         PaintPage(view, true);
-        if (!SaveImageSurfacePng(surface, options.outPath.c_str())) {
-            std::fprintf(stderr, "orvanel: cannot write %s\n", options.outPath.c_str());
+        std::string writeError;
+        if (!SaveImageSurfacePng(surface, options.outPath, writeError)) {
+            std::fprintf(stderr, "orvanel: %s\n", writeError.c_str());
             status = RENDER_EXIT_FAILED;
         }
     }

@@ -73,6 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
                   ":4: תהלים, chapter 1, verse 1: the character \"\xD6\xB7\" (U+05B7) has no place in the letter code"},
         ErrorCase{"BadUtf8", "book תהלים\ngroup 1-1\nchapter 1\n1 א\xFF\n",
                   ":4: תהלים, chapter 1, verse 1: the character \"\xEF\xBF\xBD\" (U+FFFD) has no place in the letter code"},
+        // Overlong forms are no characters: C0 AF would otherwise read as "/", E0 80 80 as NUL.
+        ErrorCase{"OverlongSlash", "book תהלים\ngroup 1-1\nchapter 1\n1 א\xC0\xAF\n",
+                  ":4: תהלים, chapter 1, verse 1: the character \"\xEF\xBF\xBD\" (U+FFFD) has no place in the letter code"},
+        ErrorCase{"OverlongNul", "book תהלים\ngroup 1-1\nchapter 1\n1 א\xE0\x80\x80\n",
+                  ":4: תהלים, chapter 1, verse 1: the character \"\xEF\xBF\xBD\" (U+FFFD) has no place in the letter code"},
+        ErrorCase{"OverlongFourBytes", "book תהלים\ngroup 1-1\nchapter 1\n1 א\xF0\x8F\xBF\xBF\n",
+                  ":4: תהלים, chapter 1, verse 1: the character \"\xEF\xBF\xBD\" (U+FFFD) has no place in the letter code"},
         ErrorCase{"BookName", "book Psalms\n", ":1: Psalms: the character \"s\" (U+0073) has no place in the letter code"},
         ErrorCase{"PartTitle", "book תהלים\npart 1-1 ספר ~\n",
                   ":2: תהלים: the character \"~\" (U+007E) has no place in the letter code"},

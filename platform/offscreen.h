@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/handles.h"
 
 // Drawing without a window: a white picture painted through a device context and saved as a PNG
@@ -19,8 +21,9 @@ void DeleteImageSurface(ImageSurface* surface);
 // The surface's device context, valid as long as the surface.
 DeviceContextHandle ImageSurfaceDC(ImageSurface* surface);
 
-// Writes the surface to `path` (UTF-8) as PNG; false when it cannot be written.
-bool SaveImageSurfacePng(ImageSurface* surface, const char* path);
+// Writes the surface to `path` (UTF-8) as PNG, replacing the file only once the whole picture is
+// on disk (ReplaceFileContent). False with a message naming the file and the reason in `error`.
+bool SaveImageSurfacePng(ImageSurface* surface, const std::string& path, std::string& error);
 
 // The first font family, in the platform's order, that covers Hebrew, NUL-terminated in
 // `faceName` (at most capacity - 1 units); false when there is none.

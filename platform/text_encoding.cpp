@@ -6,6 +6,9 @@ namespace {
 
 constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 constexpr char32_t MAX_CODE_POINT = 0x10FFFF;
+// The smallest code point that needs each count of continuation bytes: a smaller one in as many
+// bytes is an overlong form, which would let "/" or NUL pass in disguise.
+constexpr char32_t SMALLEST_OF_LENGTH[] = {0, 0x80, 0x800, 0x10000};
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
@@ -84,7 +87,7 @@ std::u16string Utf8ToUtf16(std::string_view text)
             }
             cp = (cp << 6) | (next & 0x3F);
         }
-        if (!valid || cp > MAX_CODE_POINT || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        if (!valid || cp < SMALLEST_OF_LENGTH[extra] || cp > MAX_CODE_POINT || (cp >= 0xD800 && cp <= 0xDFFF)) {
             AppendUtf16(out, REPLACEMENT_CHARACTER);
             ++i;
             continue;

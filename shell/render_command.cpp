@@ -20,7 +20,6 @@ constexpr int DEFAULT_WIDTH = 240;
 constexpr int DEFAULT_HEIGHT = 320;
 constexpr int32_t DEFAULT_FONT_SIZE = 16;
 constexpr int MAX_SIDE = 8192;
-constexpr int32_t MAX_FONT_SIZE = 512;
 
 bool ParseInt(std::string_view text, long minimum, long maximum, long* value)
 {
@@ -159,8 +158,9 @@ int RunRenderCommand(int argc, char** argv)
         view->selStart = options.selStart;
         view->selEnd = options.selEnd;
         PaintPage(view, true);
-        if (!SaveImageSurfacePng(surface, options.outPath.c_str())) {
-            std::fprintf(stderr, "orvanel: cannot write %s\n", options.outPath.c_str());
+        std::string writeError;
+        if (!SaveImageSurfacePng(surface, options.outPath, writeError)) {
+            std::fprintf(stderr, "orvanel: %s\n", writeError.c_str());
             status = RENDER_EXIT_FAILED;
         }
     }

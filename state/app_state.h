@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/handles.h"
@@ -17,6 +18,15 @@ struct FontSettings {
     int32_t fontSize;                      // height for font creation; 0: none chosen
     int32_t fontAsciiBase;                 // code point of the letter code's first letter
 };
+
+// The largest font height the reader takes, of either sign (a negative height is the em height).
+constexpr int32_t MAX_FONT_SIZE = 512;
+// No window is larger than the 16-bit sizes its messages carry, so a wider margin changes nothing.
+constexpr int MAX_SURROUNDING_GUTTER = 0xFFFF;
+
+// Settings hold any 32-bit number; these keep the arithmetic on them inside int.
+constexpr int32_t BoundedFontSize(int32_t size) { return std::clamp(size, -MAX_FONT_SIZE, MAX_FONT_SIZE); }
+constexpr int BoundedGutter(int gutter) { return std::clamp(gutter, 0, MAX_SURROUNDING_GUTTER); }
 
 // Bits of the option word `flags`.
 constexpr uint32_t SCROLL_BAR_FLAGS = 0x000000C0;

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -114,6 +115,9 @@ void QtClientArea::SetVerticalScrollInfo(const ScrollInfo& info)
     if (scrollBar_ == nullptr) {
         return;
     }
+    // The bar clamps a position beyond its range, and Qt reports that as a thumb move: showing
+    // the view's state must not become a request that changes it.
+    const QSignalBlocker quiet(scrollBar_);
     if ((info.mask & SIF_RANGE) != 0) {
         scrollInfo_.minimum = info.minimum;
         scrollInfo_.maximum = info.maximum;

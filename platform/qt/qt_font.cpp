@@ -35,12 +35,14 @@ QFont FontFromDescription(const LogFont& description)
 
     int height = description.height == 0 ? DEFAULT_FONT_CELL_HEIGHT : description.height;
     if (height < 0) {
-        font.setPixelSize(-height);
+        // Bounded before negating: -INT32_MIN does not exist.
+        font.setPixelSize(-std::max(height, -MAX_FONT_PIXEL_SIZE));
         return font;
     }
+    height = std::min(height, MAX_FONT_PIXEL_SIZE);
     font.setPixelSize(PROBE_PIXEL_SIZE);
     qreal cellPerEm = QFontMetricsF(font).height() / PROBE_PIXEL_SIZE;
     int pixelSize = cellPerEm > 0 ? static_cast<int>(std::lround(height / cellPerEm)) : height;
-    font.setPixelSize(std::max(1, pixelSize));
+    font.setPixelSize(std::clamp(pixelSize, 1, MAX_FONT_PIXEL_SIZE));
     return font;
 }

@@ -4,8 +4,12 @@
 
 #include "platform/gdi_objects.h"
 
+// Far beyond any screen; keeps the rasteriser's work bounded whatever height a description holds.
+constexpr int MAX_FONT_PIXEL_SIZE = 4096;
+
 // The QFont for a font description: the face (Qt falls back per character when it lacks a
 // glyph), weight and underline as given, and a pixel size by the sign of the height: a negative
 // height is the character (em) height itself; a positive one is the cell height, ascent plus
 // descent, reached by scaling the face's own ratio of cell to em; 0 is DEFAULT_FONT_CELL_HEIGHT.
+// Heights beyond MAX_FONT_PIXEL_SIZE either way give the font of that height.
 QFont FontFromDescription(const LogFont& description);

@@ -1,3 +1,5 @@
+#include <QBuffer>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -7,8 +9,10 @@
 
 #include <algorithm>
 #include <new>
+#include <string_view>
 
 #include "platform/device_context.h"
+#include "platform/file_replace.h"
 #include "platform/offscreen.h"
 #include "platform/qt/qt_device_context.h"
 
@@ -51,9 +55,15 @@ void DeleteImageSurface(ImageSurface* surface) { delete surface; }
 
 DeviceContextHandle ImageSurfaceDC(ImageSurface* surface) { return &surface->dc; }
 
-bool SaveImageSurfacePng(ImageSurface* surface, const char* path)
+bool SaveImageSurfacePng(ImageSurface* surface, const std::string& path, std::string& error)
 {
-    return surface->image.save(QString::fromUtf8(path), "PNG");
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !surface->image.save(&buffer, "PNG")) {
+        error = path + ": the picture cannot be encoded as PNG";
+        return false;
+    }
+    return ReplaceFileContent(path, std::string_view(png.constData(), static_cast<size_t>(png.size())), error);
 }
 
 bool FindFirstHebrewFace(char16_t* faceName, int capacity)

@@ -5,12 +5,14 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/device_context.h"
 #include "platform/gdi_objects.h"
 #include "platform/qt/qt_device_context.h"
+#include "platform/qt/qt_font.h"
 
 namespace {
 
@@ -181,6 +183,32 @@ TEST_F(QtDeviceContextTest, HeightSignPicksCharacterOrCellHeight)
     SelectObject(&dc, font);
     DeleteObject(cell);
     DeleteObject(character);
+}
+
+// A description may hold any 32-bit height; beyond the bound it makes the font of the bound.
+TEST(QtFontTest, HeightsAtTheEdgesMakeTheFontOfTheBound)
+{
+    struct Case {
+        int32_t height;
+        int32_t same;
+    };
+    const Case cases[] = {
+        {INT32_MAX, MAX_FONT_PIXEL_SIZE},
+        {MAX_FONT_PIXEL_SIZE + 1, MAX_FONT_PIXEL_SIZE},
+        {INT32_MIN, -MAX_FONT_PIXEL_SIZE},
+        {-MAX_FONT_PIXEL_SIZE - 1, -MAX_FONT_PIXEL_SIZE},
+    };
+    for (const Case& c : cases) {
+        LogFont description{};
+        description.height = c.height;
+        LogFont bound{};
+        bound.height = c.same;
+        EXPECT_EQ(FontFromDescription(description).pixelSize(), FontFromDescription(bound).pixelSize())
+            << "height " << c.height;
+    }
+    LogFont lowest{};
+    lowest.height = INT32_MIN;
+    EXPECT_EQ(FontFromDescription(lowest).pixelSize(), MAX_FONT_PIXEL_SIZE) << "the em height itself";
 }
 
 TEST_F(QtDeviceContextTest, TextStandsOnItsBackgroundColour)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/file_replace.h"
 #include "tools/book/commands.h"
 #include "tools/book/file_io.h"
 
@@ -50,7 +51,7 @@ TEST_P(CompileErrorTest, NamesThePlaceAndWritesNothing)
     ScratchFolder folder;
     const std::string sourcePath = folder.File("book.txt");
     std::string error;
-    ASSERT_TRUE(WriteFileAtomically(sourcePath, GetParam().source, error)) << error;
+    ASSERT_TRUE(ReplaceFileContent(sourcePath, GetParam().source, error)) << error;
     std::ostringstream out;
     std::ostringstream err;
 
@@ -71,6 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"Vowel", "book תהלים\ngroup 1-1\nchapter 1\n1 אַשרי\n",
                   ":4: תהלים, chapter 1, verse 1: the character \"\xD6\xB7\" (U+05B7) has no place in the letter code"},
         ErrorCase{"BadUtf8", "book תהלים\ngroup 1-1\nchapter 1\n1 א\xFF\n",
+                  ":4: תהלים, chapter 1, verse 1: the character \"\xEF\xBF\xBD\" (U+FFFD) has no place in the letter code"},
+        // Overlong forms are no characters: C0 AF would otherwise read as "/", E0 80 80 as NUL.
+        ErrorCase{"OverlongSlash", "book תהלים\ngroup 1-1\nchapter 1\n1 א\xC0\xAF\n",
+                  ":4: תהלים, chapter 1, verse 1: the character \"\xEF\xBF\xBD\" (U+FFFD) has no place in the letter code"},
+        ErrorCase{"OverlongNul", "book תהלים\ngroup 1-1\nchapter 1\n1 א\xE0\x80\x80\n",
+                  ":4: תהלים, chapter 1, verse 1: the character \"\xEF\xBF\xBD\" (U+FFFD) has no place in the letter code"},
+        ErrorCase{"OverlongFourBytes", "book תהלים\ngroup 1-1\nchapter 1\n1 א\xF0\x8F\xBF\xBF\n",
                   ":4: תהלים, chapter 1, verse 1: the character \"\xEF\xBF\xBD\" (U+FFFD) has no place in the letter code"},
         ErrorCase{"BookName", "book Psalms\n", ":1: Psalms: the character \"s\" (U+0073) has no place in the letter code"},
         ErrorCase{"PartTitle", "book תהלים\npart 1-1 ספר ~\n",
@@ -136,6 +144,26 @@ TEST(Compile, WritesTheModuleAndNoTemporaryFile)
     EXPECT_NE(out.str().find("202 resources"), std::string::npos) << out.str();
 }
 
+// Someone who can write to the output's folder plants a link where a fixed temporary name would
+// be; the compiler's temporary file is a fresh one, so the link's target is never written.
+TEST(Compile, APlantedLinkBesideTheOutputIsNotFollowed)
+{
+    ScratchFolder folder;
+    const std::string victim = folder.File("victim");
+    std::string error;
+    ASSERT_TRUE(ReplaceFileContent(victim, "keep", error)) << error;
+    fs::create_symlink(victim, folder.File("book.cpp.partial"));
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunCompile(ORVANEL_BOOK_SOURCE, folder.File("book.cpp"), out, err), EXIT_OK) << err.str();
+    std::string kept;
+    ASSERT_TRUE(ReadWholeFile(victim, kept, error));
+    EXPECT_EQ(kept, "keep");
+    EXPECT_FALSE(fs::is_symlink(folder.File("book.cpp")));
+    EXPECT_GT(fs::file_size(folder.File("book.cpp")), 0u);
+    EXPECT_EQ(folder.FileCount(), 3); // the victim, the link and the output
+}
+
 TEST(Compile, LeavesNothingWhenTheOutputCannotBeWritten)
 {
     ScratchFolder folder;
@@ -143,7 +171,7 @@ TEST(Compile, LeavesNothingWhenTheOutputCannotBeWritten)
     std::ostringstream err;
     const std::string outPath = folder.File("missing-folder/book.cpp");
     EXPECT_EQ(RunCompile(ORVANEL_BOOK_SOURCE, outPath, out, err), EXIT_ERROR);
-    EXPECT_NE(err.str().find("cannot be created"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("no temporary file can be created"), std::string::npos) << err.str();
     EXPECT_EQ(folder.FileCount(), 0);
 }
 

@@ -34,6 +34,17 @@ TEST(VerseImport, WritesBooksDivisionsChaptersAndVerses)
     EXPECT_EQ(parsed.books[1].chapters.size(), 12u);
 }
 
+// 999 is the last chapter the compiler takes; the groups of a book without known divisions stop there.
+TEST(VerseImport, TheLastNumeralIsTaken)
+{
+    const std::string table = std::string(HEADER) + "איוב\t999\t999\tאיש:\n";
+    std::string source;
+    std::string error;
+    ASSERT_TRUE(ImportVerses(table, "verses.tsv", source, error)) << error;
+    EXPECT_NE(source.find("group 991-999\n\nchapter 999\n999 איש:\n"), std::string::npos) << source;
+    EXPECT_EQ(source.find("group 1001"), std::string::npos);
+}
+
 struct BadTableCase {
     const char* name;
     std::string table;
@@ -59,6 +70,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "verses.tsv:2: a row needs a book, a chapter number, a verse number and a text, separated by tabs"},
         BadTableCase{"ChapterNotANumber", std::string(HEADER) + "תהלים\t1\t1\tא\nתהלים\tב\t1\tא\n",
                      "verses.tsv:3: a row needs a book, a chapter number, a verse number and a text, separated by tabs"},
+        BadTableCase{"ChapterAtTheLargestInt", std::string(HEADER) + "איוב\t2147483647\t1\tא\n",
+                     "verses.tsv:2: chapter and verse numbers go up to 999, the last one the reader can show"},
+        BadTableCase{"ChapterOfEightDigits", std::string(HEADER) + "איוב\t99999999\t1\tא\n",
+                     "verses.tsv:2: chapter and verse numbers go up to 999, the last one the reader can show"},
+        BadTableCase{"ChapterPastTheNumerals", std::string(HEADER) + "תהלים\t1\t1\tא\nתהלים\t1000\t1\tא\n",
+                     "verses.tsv:3: chapter and verse numbers go up to 999, the last one the reader can show"},
+        BadTableCase{"VersePastTheNumerals", std::string(HEADER) + "איוב\t1\t1000\tא\n",
+                     "verses.tsv:2: chapter and verse numbers go up to 999, the last one the reader can show"},
+        BadTableCase{"ChapterPastTheInt", std::string(HEADER) + "איוב\t2147483648\t1\tא\n",
+                     "verses.tsv:2: a row needs a book, a chapter number, a verse number and a text, separated by tabs"},
         BadTableCase{"NoVerses", HEADER, "verses.tsv: the table holds no verse"}),
     [](const testing::TestParamInfo<BadTableCase>& info) { return info.param.name; });
 

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/file_replace.h"
 #include "store/article_loader.h"
 #include "tools/book/book_compiler.h"
 #include "tools/book/container.h"
@@ -65,7 +66,7 @@ int RunCompile(const std::string& sourcePath, const std::string& outPath, std::o
     std::vector<CompiledResource> resources;
     std::string error;
     if (!CompileFile(sourcePath, resources, error) ||
-        !WriteFileAtomically(outPath, EmitResourceModule(resources, FileNameOf(sourcePath)), error)) {
+        !ReplaceFileContent(outPath, EmitResourceModule(resources, FileNameOf(sourcePath)), error)) {
         err << "orvanel-book: " << error << "\n";
         return EXIT_ERROR;
     }
@@ -98,7 +99,7 @@ int RunImport(const std::string& tablePath, const std::string& outPath, std::ost
     std::string source;
     std::string error;
     if (!ReadWholeFile(tablePath, table, error) || !ImportVerses(table, tablePath, source, error) ||
-        !WriteFileAtomically(outPath, source, error)) {
+        !ReplaceFileContent(outPath, source, error)) {
         err << "orvanel-book: " << error << "\n";
         return EXIT_ERROR;
     }

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr size_t READ_CHUNK = 1 << 16;
-constexpr const char* TEMPORARY_SUFFIX = ".partial";
 
 std::string Reason() { return std::strerror(errno); }
 
@@ -30,29 +29,6 @@ bool ReadWholeFile(const std::string& path, std::string& content, std::string& e
     std::fclose(file);
     if (failed) {
         error = path + ": cannot be read";
-        return false;
-    }
-    return true;
-}
-
-bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error)
-{
-    const std::string temporary = path + TEMPORARY_SUFFIX;
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) {
-        error = temporary + ": cannot be created: " + Reason();
-        return false;
-    }
-    bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        error = temporary + ": cannot be written: " + Reason();
-        std::remove(temporary.c_str());
-        return false;
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = path + ": cannot be replaced: " + Reason();
-        std::remove(temporary.c_str());
         return false;
     }
     return true;

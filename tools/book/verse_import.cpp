@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "tools/book/hebrew_numerals.h"
+
 namespace {
 
 constexpr std::string_view HEADER = "book\tchapter\tverse\ttext";
@@ -142,6 +144,13 @@ bool ImportVerses(std::string_view table, const std::string& fileName, std::stri
         int verse = 0;
         if (fields.size() != FIELD_COUNT || !ParseDecimal(fields[1], chapter) || !ParseDecimal(fields[2], verse)) {
             error = place + "a row needs a book, a chapter number, a verse number and a text, separated by tabs";
+            return false;
+        }
+        // The compiler takes no number it cannot write as a Hebrew numeral; refusing them here
+        // also keeps the divisions written for a chapter number to a few.
+        if (chapter > HEBREW_NUMERAL_MAX || verse > HEBREW_NUMERAL_MAX) {
+            error = place + "chapter and verse numbers go up to " + std::to_string(HEBREW_NUMERAL_MAX) +
+                    ", the last one the reader can show";
             return false;
         }
         if (books.empty() || books.back().name != fields[0]) {

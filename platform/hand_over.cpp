@@ -10,11 +10,11 @@ constexpr std::string_view SEND_WORD = "send ";
 constexpr char LINE_END = '\n';
 constexpr char WORD_SEPARATOR = ' ';
 
-// A decimal number of digits only (no sign, no space) that fits T.
+// A decimal number in its one plain spelling (digits only, no sign, no leading zero) that fits T.
 template <typename T>
 std::optional<T> ParseDecimal(std::string_view text)
 {
-    if (text.empty() || text.front() < '0' || text.front() > '9') {
+    if (text.empty() || text.front() < '0' || text.front() > '9' || (text.size() > 1 && text.front() == '0')) {
         return std::nullopt;
     }
     T value{};

@@ -35,7 +35,7 @@ struct RemoteMessage {
 };
 
 // The request of one line (without its newline); nothing for a line that is not exactly one of
-// the forms above, with numbers in plain decimal that fit their fields.
+// the forms above, with numbers in plain decimal (no sign, no leading zero) that fit their fields.
 std::optional<HandOverRequest> ParseHandOverRequest(std::string_view line);
 
 // The line (newline included) that asks for the request.

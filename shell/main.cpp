@@ -17,7 +17,7 @@ namespace {
 
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_NONE_RUNNING = 1;
-constexpr const char* VERSION_TEXT = "Orvanel 1.84a";
+constexpr const char* VERSION_TEXT = "Orvanel " ORVANEL_VERSION;
 
 void PrintUsage()
 {

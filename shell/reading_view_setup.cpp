@@ -23,7 +23,7 @@ int CreateReadingView(WindowHandle window)
     } else {
         page.top += appState.menuBarHeight;
     }
-    const int gutter = BoundedGutter(appState.surroundingGutter);
+    const int gutter = appState.surroundingGutter;
     if (page.bottom - page.top > 2 * gutter) {
         page.top += gutter;
         page.bottom -= gutter;
@@ -52,7 +52,7 @@ void ResizeReadingView(WindowHandle window, uintptr_t sizeParam)
 {
     int width = LowWord(sizeParam);
     int height = HighWord(sizeParam);
-    const int gutter = BoundedGutter(appState.surroundingGutter);
+    const int gutter = appState.surroundingGutter;
     if (width > 2 * gutter) {
         width -= 2 * gutter;
     }

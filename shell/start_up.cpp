@@ -114,10 +114,8 @@ WindowHandle StartInstance(int showCommand)
     return window;
 }
 
-int ReaderMain(ModuleHandle instance, std::u16string_view commandLine, int showCommand)
+void LoadMakerSettings()
 {
-    std::memset(&appState, 0, sizeof appState);
-    appState.instance = instance;
     ignoreActivate = ReadSettingDword(MAKER_KEY, IGNORE_ACTIVATE_VALUE, 0);
     fullScreen = ReadSettingDword(MAKER_KEY, FULL_SCREEN_VALUE, 0);
     allowSipInHebrewSearch = ReadSettingDword(MAKER_KEY, ALLOW_SIP_IN_HEBREW_SEARCH_VALUE, 1);
@@ -126,7 +124,14 @@ int ReaderMain(ModuleHandle instance, std::u16string_view commandLine, int showC
         taskBarWasVisible = taskBarWindow != nullptr && IsWindowVisible(taskBarWindow);
     }
     appState.menuBarOnBottom = ReadSettingDword(MAKER_KEY, MENU_BAR_ON_BOTTOM_VALUE, 0);
-    appState.surroundingGutter = ReadSettingDword(MAKER_KEY, SURROUNDING_GUTTER_VALUE, 0);
+    appState.surroundingGutter = BoundedGutter(ReadSettingDword(MAKER_KEY, SURROUNDING_GUTTER_VALUE, 0));
+}
+
+int ReaderMain(ModuleHandle instance, std::u16string_view commandLine, int showCommand)
+{
+    std::memset(&appState, 0, sizeof appState);
+    appState.instance = instance;
+    LoadMakerSettings();
     if (!commandLine.empty() && EqualsIgnoringCase(commandLine, TODAY_SWITCH)) {
         appState.todayRequested = 1;
     }

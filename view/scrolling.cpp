@@ -48,7 +48,7 @@ int PageHitTest(const ArticleView* view, int x, int y)
     if (view == nullptr) {
         return 0;
     }
-    int gutter = BoundedGutter(appState.surroundingGutter);
+    int gutter = appState.surroundingGutter;
     bool inX = view->pageLeft - gutter <= x && x <= view->pageLeft + view->pageWidth + gutter;
     bool inY = view->pageTop - gutter <= y && y <= view->pageTop + view->pageHeight + gutter;
     return inX && inY ? 1 : 0;

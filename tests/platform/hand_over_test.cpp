@@ -34,6 +34,8 @@ TEST(HandOverTest, OnlyTheFixedFormsParse)
         {"send -1 0", false, {}, 0, 0},
         {"send 273 +119", false, {}, 0, 0},
         {"send 273 0x77", false, {}, 0, 0},
+        {"send 0273 119", false, {}, 0, 0},
+        {"send 273 00", false, {}, 0, 0},
         {"send 4294967296 0", false, {}, 0, 0},
         {"send 1 99999999999999999999999", false, {}, 0, 0},
         {std::string_view("send 273 119\0", 13), false, {}, 0, 0},

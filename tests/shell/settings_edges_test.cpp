@@ -42,7 +42,7 @@ protected:
     void Start()
     {
         appState.instance = &Program();
-        appState.surroundingGutter = ReadSettingDword(MAKER_KEY, SURROUNDING_GUTTER_VALUE, 0);
+        LoadMakerSettings();
         LoadSettings();
         window = CreateWindowEx(WS_EX_WINDOWEDGE, WINDOW_CLASS, u"Settings edges", WS_VISIBLE | WS_VSCROLL);
         ASSERT_NE(window, nullptr);

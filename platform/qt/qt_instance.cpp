@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/socket.h>
@@ -152,16 +153,18 @@ private:
 // Answers for the windows of one class and title in this process.
 class HandOverServer : public QObject {
 public:
-    HandOverServer(int listening, std::u16string_view className, std::u16string_view title,
+    HandOverServer(int listening, std::string path, std::u16string_view className, std::u16string_view title,
                    std::span<const RemoteMessage> accepted)
-        : QObject(qApp), listening_(listening), className_(className), title_(title), accepted_(accepted),
-          incoming_(listening, QSocketNotifier::Read)
+        : QObject(qApp), listening_(listening), path_(std::move(path)), className_(className), title_(title),
+          accepted_(accepted), incoming_(listening, QSocketNotifier::Read)
     {
         connect(&incoming_, &QSocketNotifier::activated, this, &HandOverServer::OnIncoming);
     }
+    // The name goes before the socket closes, so it never names a socket of a reader started since.
     ~HandOverServer() override
     {
         incoming_.setEnabled(false);
+        unlink(path_.c_str());
         close(listening_);
     }
 
@@ -195,6 +198,7 @@ private:
     }
 
     int listening_;
+    std::string path_;
     std::u16string className_;
     std::u16string title_;
     std::span<const RemoteMessage> accepted_;
@@ -324,7 +328,7 @@ WindowHandle FindOrClaimWindow(std::u16string_view className, std::u16string_vie
         return nullptr;
     }
     // The application owns the server: it answers for as long as the application lives.
-    new HandOverServer(claim.listening, className, title, accepted);
+    new HandOverServer(claim.listening, path, className, title, accepted);
     return nullptr;
 }
 

@@ -6,6 +6,10 @@ set -euo pipefail
 
 e2e_fail() {
   echo "FAIL: $*" >&2
+  if [ -s "${E2E_DIR:-}/reader.log" ]; then
+    echo "--- the last reader's output:" >&2
+    cat "$E2E_DIR/reader.log" >&2
+  fi
   exit 1
 }
 
@@ -43,7 +47,8 @@ e2e_start_display() {
   E2E_DIR=$(mktemp -d)
   export XDG_CONFIG_HOME="$E2E_DIR/config"
   export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
-  mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  export TMPDIR="$E2E_DIR/tmp"
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
   chmod 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM
   # No session bus: the reader needs none, and the bus thread of Qt's would hold buffers past the
@@ -128,11 +133,26 @@ e2e_wait_drawn() {
 e2e_wait_gone() {
   e2e_wait_until 10 "process $1 to end" e2e_process_gone "$1"
 }
-# Closes the running reader (pid $1) from outside and checks that it ended with status 0.
-e2e_close_reader() {
-  "$ORVANEL" --close || e2e_fail "--close did not reach the reader"
+
+# Waits for process $1 to end by itself and checks that it ended with status 0.
+e2e_expect_clean_end() {
   e2e_wait_gone "$1"
   local status=0
   wait "$1" || status=$?
   [ "$status" -eq 0 ] || e2e_fail "the reader ended with $status: $(cat "$E2E_DIR/reader.log")"
+}
+
+# Writes the reader's settings file with these lines under the reader's own key.
+e2e_store_settings() {
+  mkdir -p "$XDG_CONFIG_HOME/Quillfen"
+  {
+    printf '[Software\\Quillfen\\Orvanel]\n'
+    printf '%s\n' "$@"
+  } >"$XDG_CONFIG_HOME/Quillfen/Orvanel.ini"
+}
+
+# Closes the running reader (pid $1) from outside and checks that it ended with status 0.
+e2e_close_reader() {
+  "$ORVANEL" --close || e2e_fail "--close did not reach the reader"
+  e2e_expect_clean_end "$1"
 }

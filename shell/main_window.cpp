@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "export/clipboard_export.h"
 #include "index/bookmarks.h"
 #include "index/navigation.h"
 #include "platform/dialog.h"
@@ -181,8 +182,14 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
             ChangeFont(appState.view, &appState.font);
         }
         return COMMAND_HANDLED;
+    case CMD_COPY:
+        CopyArticle(appState.view, 0);
+        return COMMAND_HANDLED;
+    case CMD_APPEND:
+        CopyArticle(appState.view, 1);
+        return COMMAND_HANDLED;
     default:
-        // The index, search and clipboard commands arrive with their dialogs.
+        // The index and search commands arrive with their dialogs.
         return COMMAND_NOT_HANDLED;
     }
 }

@@ -10,6 +10,10 @@ e2e_fail() {
     echo "--- the last reader's output:" >&2
     cat "$E2E_DIR/reader.log" >&2
   fi
+  if [ -n "${E2E_XVFB_PID:-}" ] && ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+    echo "--- the X server has ended:" >&2
+    cat "$E2E_DIR/xvfb.log" >&2
+  fi
   exit 1
 }
 
@@ -55,7 +59,7 @@ e2e_start_display() {
   # leak check that a sanitized reader runs at exit, whose status the tests check.
   export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus
   # The server writes its display number once it accepts connections.
-  Xvfb -displayfd 3 -screen 0 800x900x24 -nolisten tcp 3>"$E2E_DIR/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 800x900x24 -nolisten tcp 3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   e2e_wait_until 10 "the X server" test -s "$E2E_DIR/display"
   export DISPLAY=":$(tr -d '[:space:]' <"$E2E_DIR/display")"

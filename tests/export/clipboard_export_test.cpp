@@ -1,0 +1,256 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "export/clipboard_export.h"
+#include "export/rtf_writer.h"
+#include "platform/clipboard.h"
+#include "resources/book_module.h"
+#include "store/article_loader.h"
+#include "store/letter_code.h"
+#include "tests/export/article_fixture.h"
+#include "view/article_view.h"
+
+namespace {
+
+const std::string BREAK = RTF_PARAGRAPH_BREAK;
+const QString RTF_TYPE = QStringLiteral("text/rtf");
+
+// The export through the real clipboard layer, on the offscreen platform's clipboard; the desktop
+// side is read and written through Qt as another program would.
+class ClipboardExportTest : public ExportStateTest {
+protected:
+    void SetUp() override
+    {
+        ExportStateTest::SetUp();
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void Copy(const std::vector<uint8_t>& article, int append)
+    {
+        ArticleView view{};
+        view.text = const_cast<uint8_t*>(article.data());
+        CopyArticle(&view, append);
+    }
+
+    static void PlaceForeign(const QByteArray& rtf, const QString& text, const QString& rtfType = RTF_TYPE)
+    {
+        auto* mime = new QMimeData;
+        if (!rtf.isNull()) {
+            mime->setData(rtfType, rtf);
+        }
+        if (!text.isNull()) {
+            mime->setText(text);
+        }
+        QGuiApplication::clipboard()->setMimeData(mime);
+    }
+
+    static std::string DesktopRtf()
+    {
+        const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+        return mime->hasFormat(RTF_TYPE) ? mime->data(RTF_TYPE).toStdString() : std::string("(none)");
+    }
+
+    static std::u16string DesktopText()
+    {
+        const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+        return mime->hasText() ? mime->text().toStdU16String() : u"(none)";
+    }
+
+    // The clipboard's Unicode text as the system reads it.
+    static std::u16string SystemText()
+    {
+        size_t length = 0;
+        uint8_t* units = ReadClipboard(CF_UNICODETEXT, &length);
+        if (units == nullptr) {
+            return u"(none)";
+        }
+        std::u16string text(reinterpret_cast<const char16_t*>(units), length / sizeof(char16_t));
+        std::free(units);
+        return text;
+    }
+};
+
+const std::vector<uint8_t> ABC = MakeArticle({{0xB1, 0, "abc"}});
+
+struct MappingCase {
+    int32_t base;
+    bool reverse;
+    std::string rtfBody;    // "(none)": no RTF on the clipboard
+    std::u16string text;    // as the system reads it
+};
+
+// The mapping decides the flavours and the order; the reverse flag is as it was afterwards.
+TEST_F(ClipboardExportTest, CopyFollowsTheMapping)
+{
+    const MappingCase cases[] = {
+        {FONT_ASCII_BASE_UNICODE, false, "\\u1490\\u1489\\u1488" + BREAK + BREAK, u"\u05D2\u05D1\u05D0\r\n\r\n"},
+        {FONT_ASCII_BASE_UNICODE, true, "\\u1488\\u1489\\u1490" + BREAK + BREAK, u"\u05D0\u05D1\u05D2\r\n\r\n"},
+        {FONT_ASCII_BASE_8BIT, false, "(none)", u"\u00E0\u00E1\u00E2\r\n\r\n"},
+        {FONT_ASCII_BASE_8BIT, true, "(none)", u"\u00E2\u00E1\u00E0\r\n\r\n"},
+        {FONT_ASCII_BASE_LATIN, true, "(none)", u"abc\r\n\r\n"},
+    };
+    for (const MappingCase& c : cases) {
+        SetMapping(c.base, c.reverse);
+        PlaceForeign("{\\rtf1 old}", QStringLiteral("old"));
+        const uint32_t flags = appState.flags;
+        Copy(ABC, 0);
+        EXPECT_EQ(appState.flags, flags) << c.base;
+        const std::string rtf = c.rtfBody == "(none)" ? c.rtfBody : RTF_HEADER + c.rtfBody + RTF_CLOSE;
+        EXPECT_EQ(DesktopRtf(), rtf) << c.base << (c.reverse ? " reversed" : "");
+        EXPECT_EQ(SystemText(), c.text) << c.base << (c.reverse ? " reversed" : "");
+    }
+}
+
+// Desktop programs see RTF under both of its types and the text with their own line breaks.
+TEST_F(ClipboardExportTest, DesktopSeesBothTypesAndItsLineBreaks)
+{
+    Copy(ABC, 0);
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    const QByteArray rtf = mime->data(RTF_TYPE);
+    EXPECT_TRUE(rtf.startsWith(RTF_HEADER));
+    EXPECT_EQ(mime->data(QStringLiteral("application/rtf")), rtf);
+    EXPECT_EQ(mime->data(QStringLiteral("text/plain;charset=utf-8")), QStringLiteral("\u05D2\u05D1\u05D0\n\n").toUtf8());
+    EXPECT_EQ(DesktopText(), u"\u05D2\u05D1\u05D0\n\n");
+}
+
+struct AppendCase {
+    const char* what;
+    QByteArray oldRtf; // null: none
+    QString oldText;   // null: none
+    std::string rtf;
+    std::u16string text;
+};
+
+TEST_F(ClipboardExportTest, AppendContinuesWhatIsThere)
+{
+    const std::string body = "\\u1490\\u1489\\u1488" + BREAK + BREAK;
+    const std::string document = RTF_HEADER + body + RTF_CLOSE;
+    const std::u16string text = u"\u05D2\u05D1\u05D0\r\n\r\n";
+    const AppendCase cases[] = {
+        {"RTF ending in a brace and CR LF", "{\\rtf1 old}\r\n", QStringLiteral("xy"),
+         "{\\rtf1 old" + std::string(RTF_SEPARATOR) + body + RTF_CLOSE, u"xy" + text},
+        {"one brace of two dropped, trailing blanks too", "{\\rtf1{old}}\r\n \t", QString(),
+         "{\\rtf1{old}" + std::string(RTF_SEPARATOR) + body + RTF_CLOSE, text},
+        {"RTF without a closing brace", "{\\rtf1 old", QString(),
+         "{\\rtf1 old" + std::string(RTF_SEPARATOR) + body + RTF_CLOSE, text},
+        {"text with the desktop's line break", QByteArray(), QStringLiteral("x\n"), document, u"x\r\n" + text},
+        {"nothing on the clipboard", QByteArray(), QString(), document, text},
+    };
+    for (const AppendCase& c : cases) {
+        QGuiApplication::clipboard()->clear();
+        if (!c.oldRtf.isNull() || !c.oldText.isNull()) {
+            PlaceForeign(c.oldRtf, c.oldText);
+        }
+        Copy(ABC, 1);
+        EXPECT_EQ(DesktopRtf(), c.rtf) << c.what;
+        EXPECT_EQ(SystemText(), c.text) << c.what;
+    }
+}
+
+TEST_F(ClipboardExportTest, AppendedTextFollowsDirectly)
+{
+    SetMapping(FONT_ASCII_BASE_8BIT, false);
+    PlaceForeign("{\\rtf1 old}", QStringLiteral("xy"));
+    Copy(ABC, 1);
+    EXPECT_EQ(SystemText(), u"xy\u00E0\u00E1\u00E2\r\n\r\n");
+    EXPECT_EQ(DesktopRtf(), "(none)");
+    Copy(MakeArticle({{0x31, 0, "d"}}), 1);
+    EXPECT_EQ(SystemText(), u"xy\u00E0\u00E1\u00E2\r\n\r\n\u00E3\r\n");
+}
+
+// With nothing of its kind on the clipboard, appending gives what copying gives.
+TEST_F(ClipboardExportTest, AppendToNothingEqualsCopy)
+{
+    for (int32_t base : {FONT_ASCII_BASE_UNICODE, FONT_ASCII_BASE_8BIT}) {
+        SetMapping(base, false);
+        QGuiApplication::clipboard()->clear();
+        Copy(ABC, 0);
+        const std::string copiedRtf = DesktopRtf();
+        const std::u16string copiedText = SystemText();
+        QGuiApplication::clipboard()->clear();
+        Copy(ABC, 1);
+        EXPECT_EQ(DesktopRtf(), copiedRtf) << base;
+        EXPECT_EQ(SystemText(), copiedText) << base;
+    }
+}
+
+// Two chapters of the book appended: one document, the separator once between them.
+TEST_F(ClipboardExportTest, TwoChaptersMakeOneDocument)
+{
+    appState.instance = &BOOK_MODULE;
+    for (int number : {23, 24}) {
+        uint8_t* article = LoadArticle(number, nullptr);
+        ASSERT_NE(article, nullptr);
+        ArticleView view{};
+        view.text = article;
+        CopyArticle(&view, number == 24 ? 1 : 0);
+        std::free(article);
+    }
+    const std::string rtf = DesktopRtf();
+    const size_t separator = rtf.find(RTF_SEPARATOR);
+    ASSERT_NE(separator, std::string::npos);
+    EXPECT_EQ(rtf.find(RTF_SEPARATOR, separator + 1), std::string::npos);
+    EXPECT_EQ(rtf.rfind("{\\rtf1"), 0u);
+    EXPECT_EQ(rtf.substr(rtf.size() - 3), RTF_CLOSE);
+    EXPECT_EQ(rtf.substr(separator - BREAK.size(), BREAK.size()), BREAK);
+    int depth = 0;
+    for (size_t i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\') {
+            ++i;
+        } else if (rtf[i] == '{') {
+            ++depth;
+        } else if (rtf[i] == '}') {
+            --depth;
+            EXPECT_TRUE(depth > 0 || i == rtf.size() - 3) << "the document closes early at byte " << i;
+        }
+    }
+    EXPECT_EQ(depth, 0);
+}
+
+TEST_F(ClipboardExportTest, RtfIsReadUnderEitherType)
+{
+    PlaceForeign("{\\rtf1 other}", QString(), QStringLiteral("application/rtf"));
+    size_t length = 0;
+    uint8_t* rtf = ReadClipboard(RegisterClipboardFormat(u"rich text format"), &length);
+    ASSERT_NE(rtf, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(rtf), length), "{\\rtf1 other}");
+    std::free(rtf);
+    EXPECT_EQ(ReadClipboard(CF_UNICODETEXT, &length), nullptr);
+    EXPECT_EQ(length, 0u);
+}
+
+TEST_F(ClipboardExportTest, NoViewOrNoTextLeavesTheClipboard)
+{
+    PlaceForeign("{\\rtf1 old}", QStringLiteral("old"));
+    CopyArticle(nullptr, 0);
+    ArticleView empty{};
+    CopyArticle(&empty, 1);
+    EXPECT_EQ(DesktopRtf(), "{\\rtf1 old}");
+    EXPECT_EQ(DesktopText(), u"old");
+}
+
+// A clipboard held open elsewhere: nothing changes, and the reverse flag is as it was.
+TEST_F(ClipboardExportTest, ClipboardThatWillNotOpenIsLeftAlone)
+{
+    for (int32_t base : {FONT_ASCII_BASE_UNICODE, FONT_ASCII_BASE_8BIT}) {
+        SetMapping(base, false);
+        PlaceForeign("{\\rtf1 old}", QStringLiteral("old"));
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        const uint32_t flags = appState.flags;
+        Copy(ABC, 0);
+        Copy(ABC, 1);
+        EXPECT_EQ(appState.flags, flags);
+        ASSERT_TRUE(CloseClipboard());
+        EXPECT_EQ(DesktopRtf(), "{\\rtf1 old}") << base;
+        EXPECT_EQ(DesktopText(), u"old") << base;
+    }
+}
+
+} // namespace

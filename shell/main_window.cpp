@@ -6,6 +6,8 @@
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "resources/resource_ids.h"
+#include "search/search_dialog.h"
+#include "search/search_engine.h"
 #include "shell/about_dialog.h"
 #include "shell/app_state.h"
 #include "shell/check_marks.h"
@@ -153,6 +155,12 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
     case CMD_PREVIOUS_ARTICLE:
         PreviousArticle(window);
         return COMMAND_HANDLED;
+    case CMD_SEARCH:
+        RunSearchDialog(appState.mainWindow);
+        return COMMAND_HANDLED;
+    case CMD_SEARCH_AGAIN:
+        FindNext(appState.mainWindow);
+        return COMMAND_HANDLED;
     case CMD_REVERSE:
         UpdateReverseCheck(window, CHECK_MODE_TOGGLE);
         PaintPage(appState.view, true);
@@ -176,7 +184,7 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
         }
         return COMMAND_HANDLED;
     default:
-        // The index, search and clipboard commands arrive with their dialogs.
+        // The index and clipboard commands arrive with their dialogs.
         return COMMAND_NOT_HANDLED;
     }
 }

@@ -2,6 +2,8 @@
 // what the end-to-end tests ask of it:
 //   xwd_probe SHOT.xwd png OUT.png               the screenshot as a PNG, to look at
 //   xwd_probe SHOT.xwd count RRGGBB X Y W H     how many pixels of that colour the area holds
+//   xwd_probe SHOT.xwd run RRGGBB LENGTH         "X Y" of the first row-wise run of exactly LENGTH
+//                                               pixels of that colour, from the top; nothing if none
 // Exit status 2 on a file it cannot read or a bad request.
 #include <QImage>
 #include <QString>
@@ -20,6 +22,7 @@ constexpr int COLOR_ENTRY_SIZE = 12;
 constexpr uint32_t ZPIXMAP = 2;
 constexpr uint32_t LSB_FIRST = 0;
 constexpr int FAILED = 2;
+constexpr const char* USAGE = "usage: xwd_probe SHOT.xwd png OUT.png | count RRGGBB X Y W H | run RRGGBB LENGTH\n";
 
 enum Field {
     FIELD_HEADER_SIZE = 0,
@@ -100,7 +103,7 @@ int main(int argc, char** argv)
 {
     QImage image;
     if (argc < 3 || !ReadXwd(argv[1], &image)) {
-        std::fprintf(stderr, "usage: xwd_probe SHOT.xwd png OUT.png | count RRGGBB X Y W H\n");
+        std::fputs(USAGE, stderr);
         return FAILED;
     }
     const QString request = QString::fromLocal8Bit(argv[2]);
@@ -120,6 +123,25 @@ int main(int argc, char** argv)
         std::printf("%ld\n", count);
         return 0;
     }
-    std::fprintf(stderr, "usage: xwd_probe SHOT.xwd png OUT.png | count RRGGBB X Y W H\n");
+    if (request == QStringLiteral("run") && argc == 5) {
+        const QRgb colour = 0xFF000000u | static_cast<QRgb>(std::strtoul(argv[3], nullptr, 16));
+        const int length = std::atoi(argv[4]);
+        for (int y = 0; y < image.height(); ++y) {
+            int x = 0;
+            while (x < image.width()) {
+                int end = x;
+                while (end < image.width() && image.pixel(end, y) == colour) {
+                    ++end;
+                }
+                if (end - x == length) {
+                    std::printf("%d %d\n", x, y);
+                    return 0;
+                }
+                x = end > x ? end : x + 1;
+            }
+        }
+        return 0;
+    }
+    std::fputs(USAGE, stderr);
     return FAILED;
 }

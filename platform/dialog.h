@@ -19,6 +19,10 @@
 enum class DialogItemKind {
     LIST_BOX,
     EDIT,
+    // A single-line edit that holds its text in display order: shown exactly as stored, left to
+    // right with no bidi reordering, and whatever the user types or pastes goes in before the
+    // caret, so that text entered in reading order ends up stored in display order.
+    DISPLAY_ORDER_EDIT,
     RADIO_BUTTON,       // automatic: a click checks it and unchecks the other radio buttons
     STATIC_TEXT,
     STATIC_BITMAP,      // shows the bitmap resource `resourceId` at its own size
@@ -43,6 +47,9 @@ constexpr unsigned LBS_NOINTEGRALHEIGHT = 0x100;
 constexpr unsigned ES_RIGHT = 0x2;
 constexpr unsigned ES_MULTILINE = 0x4;
 constexpr unsigned ES_AUTOVSCROLL = 0x40;
+constexpr unsigned ES_AUTOHSCROLL = 0x80;
+constexpr unsigned SS_CENTER = 0x1;
+constexpr unsigned SS_NOPREFIX = 0x80;
 constexpr unsigned BS_AUTORADIOBUTTON = 0x9;
 constexpr unsigned BS_OWNERDRAW = 0xB;
 constexpr unsigned SS_BITMAP = 0xE;
@@ -166,9 +173,17 @@ bool SetDlgItemText(WindowHandle dialog, int id, std::u16string_view text);
 int GetDlgItemText(WindowHandle dialog, int id, char16_t* buffer, int capacity);
 
 // Edit controls. A multi-line edit shows its text in the order given (no bidi reordering);
-// limits and selections apply to single-line edits.
+// limits and selections apply to single-line edits. Positions count UTF-16 units from the
+// start of the text.
+// The most characters the user may enter; text set by the program is not cut.
 void EditSetLimit(WindowHandle dialog, int id, int limit);
+// Selects start..end; an end of -1 reaches the end of the text, a start of -1 removes the
+// selection. With start equal to end the caret stands there.
 void EditSetSelection(WindowHandle dialog, int id, int start, int end);
+// The selection's start and end (both the caret's position when nothing is selected).
+void EditGetSelection(WindowHandle dialog, int id, int* start, int* end);
+// Replaces the selection (or inserts at the caret) with `text`, as far as the limit leaves room,
+// and leaves the caret after it; the change can be undone.
 void EditReplaceSelection(WindowHandle dialog, int id, std::u16string_view text);
 
 // Radio buttons and check boxes.

@@ -7,6 +7,7 @@
 #include "platform/menu.h"
 #include "platform/menu_bar.h"
 #include "platform/window_messages.h"
+#include "resources/keyboard_picture.h"
 
 namespace {
 
@@ -193,6 +194,7 @@ constexpr const char* ABOUT_ROWS[] = {
 constexpr BitmapResource BITMAPS[] = {
     {TOOLBAR_BITMAP_ID, TOOLBAR_BITMAP_WIDTH, TOOLBAR_IMAGE_SIZE, PALETTE, TOOLBAR_ROWS},
     {ABOUT_BITMAP_ID, ABOUT_BITMAP_WIDTH, ABOUT_BITMAP_HEIGHT, ABOUT_PALETTE, ABOUT_ROWS},
+    {KEYBOARD_BITMAP_ID, KEYBOARD_PICTURE_WIDTH, KEYBOARD_PICTURE_HEIGHT, KEYBOARD_PALETTE, KEYBOARD_PICTURE_ROWS},
 };
 
 // Dialog templates, in dialog units, with the dialog font "System" at 8 points.
@@ -223,11 +225,23 @@ constexpr DialogItemTemplate ABOUT_DIALOG_ITEMS[] = {
     {DialogItemKind::OWNER_DRAWN_BUTTON, HOME_LINK_ID, u"" ORVANEL_HOME_PAGE, 7, 58, 100, 8, LINK_STYLE, 0},
 };
 
+// Search dialog 115: the pattern in display order over the keyboard picture, which takes the
+// size of its bitmap.
+constexpr unsigned LABEL_STYLE = ITEM_STYLE | SS_CENTER | SS_NOPREFIX | WS_GROUP;
+constexpr unsigned PATTERN_STYLE = ITEM_STYLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
+constexpr DialogItemTemplate SEARCH_DIALOG_ITEMS[] = {
+    {DialogItemKind::STATIC_TEXT, STATIC_ITEM_ID, u"Search", 7, 7, 112, 8, LABEL_STYLE, 0},
+    {DialogItemKind::DISPLAY_ORDER_EDIT, PATTERN_EDIT_ID, u"", 7, 21, 112, 43, PATTERN_STYLE, 0},
+    {DialogItemKind::STATIC_BITMAP, STATIC_ITEM_ID, u"", 7, 71, 0, 0, ITEM_STYLE | SS_BITMAP, KEYBOARD_BITMAP_ID},
+};
+
 constexpr DialogTemplate DIALOGS[] = {
     {ABOUT_DIALOG_ID, u"Orvanel", 0, 0, 130, 85, DIALOG_STYLE, WS_EX_CAPTIONOKBTN, DIALOG_FONT_NAME,
      DIALOG_FONT_POINT_SIZE, ABOUT_DIALOG_ITEMS},
     {FONT_DIALOG_ID, u"Choose Font", 0, 0, 152, 167, DIALOG_STYLE, WS_EX_CAPTIONOKBTN, DIALOG_FONT_NAME,
      DIALOG_FONT_POINT_SIZE, FONT_DIALOG_ITEMS},
+    {SEARCH_DIALOG_ID, u"Orvanel", 0, 0, 126, 131, DIALOG_STYLE, WS_EX_CAPTIONOKBTN, DIALOG_FONT_NAME,
+     DIALOG_FONT_POINT_SIZE, SEARCH_DIALOG_ITEMS},
 };
 
 constexpr int ICON_SMALL_SIZE = 16;

@@ -11,6 +11,8 @@ enum ResourceId : int {
     FONT_DIALOG_ID = 105,
     ABOUT_BITMAP_ID = 113,
     TOOLBAR_BITMAP_ID = 114,
+    SEARCH_DIALOG_ID = 115,
+    KEYBOARD_BITMAP_ID = 119,
     GO_BUTTON_STRING_ID = 302,
     FILE_BUTTON_STRING_ID = 303,
 };
@@ -34,7 +36,7 @@ enum Command : unsigned {
     CMD_APPEND = 40009,
 };
 
-// Items of the font dialog and the About box.
+// Items of the font dialog, the search dialog and the About box.
 enum DialogItemId : int {
     STATIC_ITEM_ID = -1, // items the procedures never address
     FACE_LIST_ID = 1001,
@@ -43,6 +45,7 @@ enum DialogItemId : int {
     MAPPING_224_ID = 1004,
     MAPPING_5D0_ID = 1005,
     SIZE_LIST_ID = 1006,
+    PATTERN_EDIT_ID = 1013,
     HOME_LINK_ID = 1025,
 };
 

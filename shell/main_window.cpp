@@ -7,6 +7,8 @@
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "resources/resource_ids.h"
+#include "search/search_dialog.h"
+#include "search/search_engine.h"
 #include "shell/about_dialog.h"
 #include "shell/check_marks.h"
 #include "shell/font_dialog.h"
@@ -160,6 +162,12 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
     case CMD_PREVIOUS_ARTICLE:
         PreviousArticle(window);
         return COMMAND_HANDLED;
+    case CMD_SEARCH:
+        RunSearchDialog(appState.mainWindow);
+        return COMMAND_HANDLED;
+    case CMD_SEARCH_AGAIN:
+        FindNext(appState.mainWindow);
+        return COMMAND_HANDLED;
     case CMD_REVERSE:
         UpdateReverseCheck(window, CHECK_MODE_TOGGLE);
         PaintPage(appState.view, true);
@@ -189,7 +197,7 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
         CopyArticle(appState.view, 1);
         return COMMAND_HANDLED;
     default:
-        // The index and search commands arrive with their dialogs.
+        // The index commands arrive with their dialog.
         return COMMAND_NOT_HANDLED;
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
+#include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_key_map.h"
 #include "platform/qt/qt_main_widget.h"
 #include "platform/qt/qt_text.h"
@@ -52,12 +53,22 @@ int AnswerOf(int button)
     }
 }
 
+// The widget a message box stands over: the owner's window, a main window or a dialog.
+QWidget* OwnerWidget(WindowHandle owner)
+{
+    if (QtWindow* window = AsQtWindow(owner)) {
+        return window->widget();
+    }
+    if (QtDialog* dialog = AsQtDialog(owner)) {
+        return dialog->widget();
+    }
+    return nullptr;
+}
+
 int ShowQtMessageBox(WindowHandle owner, std::u16string_view text, const char16_t* caption, unsigned type)
 {
-    QtWindow* window = owner != nullptr ? AsQtWindow(owner) : nullptr;
     QString title = caption != nullptr ? QString::fromUtf16(caption) : QString::fromLatin1(DEFAULT_CAPTION);
-    QMessageBox box(IconOf(type), title, ToQString(text),
-                    ButtonsOf(type), window != nullptr ? window->widget() : nullptr);
+    QMessageBox box(IconOf(type), title, ToQString(text), ButtonsOf(type), OwnerWidget(owner));
     if ((type & MB_DEFBUTTON2) != 0 && (type & MB_TYPE_MASK) != MB_OK) {
         QList<QAbstractButton*> buttons = box.buttons();
         if (buttons.size() > 1) {

@@ -92,6 +92,8 @@ public:
 
     QtDialogItem* Item(int id) const;
     WindowHandle owner() const { return owner_; }
+    // The dialog's window, for windows it owns; null once it is gone.
+    QWidget* widget() const { return widgetGone_ ? nullptr : widget_; }
     const QFont& dialogFont() const { return font_; }
     void ShowCaptionOk();
     // Places the caption strip and the client area in the dialog's widget.

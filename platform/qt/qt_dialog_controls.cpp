@@ -11,6 +11,7 @@
 
 #include "platform/dialog.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_display_order_edit.h"
 #include "platform/qt/qt_text.h"
 
 // The typed calls on dialog items. Changes made through them send no notifications: only the
@@ -48,6 +49,12 @@ QLineEdit* LineEditOf(WindowHandle dialog, int id)
     return item != nullptr ? qobject_cast<QLineEdit*>(item->widget()) : nullptr;
 }
 
+QtDisplayOrderEdit* DisplayOrderEditOf(WindowHandle dialog, int id)
+{
+    QtDialogItem* item = ItemOf(dialog, id, DialogItemKind::DISPLAY_ORDER_EDIT);
+    return item != nullptr ? static_cast<QtDisplayOrderEdit*>(item->widget()) : nullptr;
+}
+
 QRadioButton* RadioOf(WindowHandle dialog, int id)
 {
     QtDialogItem* item = ItemOf(dialog, id, DialogItemKind::RADIO_BUTTON);
@@ -57,6 +64,9 @@ QRadioButton* RadioOf(WindowHandle dialog, int id)
 QString TextOf(const QtDialogItem& item)
 {
     QWidget* widget = item.widget();
+    if (auto* displayOrder = dynamic_cast<QtDisplayOrderEdit*>(widget)) {
+        return displayOrder->text();
+    }
     if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
         return WithoutOrderMarks(plain->toPlainText());
     }
@@ -160,7 +170,9 @@ bool SetDlgItemText(WindowHandle dialog, int id, std::u16string_view text)
         return false;
     }
     QWidget* widget = item->widget();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+    if (auto* displayOrder = dynamic_cast<QtDisplayOrderEdit*>(widget)) {
+        displayOrder->setText(ToQString(text));
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
         plain->setPlainText(InGivenOrder(text));
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         line->setText(ToQString(text));
@@ -188,11 +200,17 @@ void EditSetLimit(WindowHandle dialog, int id, int limit)
 {
     if (QLineEdit* line = LineEditOf(dialog, id)) {
         line->setMaxLength(std::max(limit, 0));
+    } else if (QtDisplayOrderEdit* edit = DisplayOrderEditOf(dialog, id)) {
+        edit->setMaxLength(std::max(limit, 0));
     }
 }
 
 void EditSetSelection(WindowHandle dialog, int id, int start, int end)
 {
+    if (QtDisplayOrderEdit* edit = DisplayOrderEditOf(dialog, id)) {
+        edit->setSelection(start, end);
+        return;
+    }
     QLineEdit* line = LineEditOf(dialog, id);
     if (line == nullptr) {
         return;
@@ -208,10 +226,31 @@ void EditSetSelection(WindowHandle dialog, int id, int start, int end)
     line->setSelection(start, end - start);
 }
 
+void EditGetSelection(WindowHandle dialog, int id, int* start, int* end)
+{
+    int first = 0;
+    int last = 0;
+    if (QtDisplayOrderEdit* edit = DisplayOrderEditOf(dialog, id)) {
+        first = edit->selectionStart();
+        last = edit->selectionEnd();
+    } else if (QLineEdit* line = LineEditOf(dialog, id)) {
+        first = line->hasSelectedText() ? static_cast<int>(line->selectionStart()) : line->cursorPosition();
+        last = line->hasSelectedText() ? static_cast<int>(line->selectionEnd()) : first;
+    }
+    if (start != nullptr) {
+        *start = first;
+    }
+    if (end != nullptr) {
+        *end = last;
+    }
+}
+
 void EditReplaceSelection(WindowHandle dialog, int id, std::u16string_view text)
 {
     if (QLineEdit* line = LineEditOf(dialog, id)) {
         line->insert(ToQString(text));
+    } else if (QtDisplayOrderEdit* edit = DisplayOrderEditOf(dialog, id)) {
+        edit->replaceSelection(ToQString(text));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/bitmaps.h"
 #include "platform/qt/qt_bitmap_image.h"
 #include "platform/qt/qt_device_context.h"
+#include "platform/qt/qt_display_order_edit.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_text.h"
@@ -97,6 +98,22 @@ QWidget* CreateEdit(unsigned style, QWidget* parent)
     return edit;
 }
 
+QWidget* CreateDisplayOrderEdit(unsigned style, QWidget* parent)
+{
+    Qt::Alignment alignment = (style & ES_RIGHT) != 0 ? Qt::AlignRight : Qt::AlignLeft;
+    return new QtDisplayOrderEdit(alignment, (style & WS_BORDER) != 0, parent);
+}
+
+QWidget* CreateStaticText(const QString& text, unsigned style, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    if ((style & SS_CENTER) != 0) {
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+    return label;
+}
+
 QWidget* CreateBitmapStatic(int bitmapId, ModuleHandle module, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -115,12 +132,13 @@ QWidget* CreateItemWidget(QtDialogItem* item, const DialogItemTemplate& itemTemp
     switch (itemTemplate.kind) {
     case DialogItemKind::LIST_BOX: return CreateListBox(item, itemTemplate.style, parent);
     case DialogItemKind::EDIT: return CreateEdit(itemTemplate.style, parent);
+    case DialogItemKind::DISPLAY_ORDER_EDIT: return CreateDisplayOrderEdit(itemTemplate.style, parent);
     case DialogItemKind::RADIO_BUTTON: {
         auto* radio = new QRadioButton(text, parent);
         QObject::connect(radio, &QAbstractButton::clicked, radio, [item] { item->Notify(BN_CLICKED); });
         return radio;
     }
-    case DialogItemKind::STATIC_TEXT: return new QLabel(text, parent);
+    case DialogItemKind::STATIC_TEXT: return CreateStaticText(text, itemTemplate.style, parent);
     case DialogItemKind::STATIC_BITMAP: return CreateBitmapStatic(itemTemplate.resourceId, module, parent);
     case DialogItemKind::OWNER_DRAWN_BUTTON: {
         auto* button = new QtOwnerDrawnButton(item, parent);

@@ -18,6 +18,16 @@ bool SHFullScreen(WindowHandle window, unsigned flags)
     return true;
 }
 
+bool SHSipPreference(WindowHandle, unsigned)
+{
+    return true;
+}
+
+bool SipShowIM(unsigned)
+{
+    return true;
+}
+
 WindowHandle FindTaskBarWindow()
 {
     return nullptr;

@@ -2,7 +2,9 @@
 
 #include "platform/window_messages.h"
 #include "resources/resource_ids.h"
+#include "search/search_engine.h"
 #include "shell/main_window.h"
+#include "tests/support/message_box_recorder.h"
 #include "tests/support/reader_fixture.h"
 
 namespace {
@@ -140,6 +142,27 @@ TEST_F(MainWindowTest, EnterWithoutASearchPatternDoesNothing)
     EXPECT_EQ(Key(VK_RETURN), 0);
     EXPECT_EQ(view->topLine, 7);
     EXPECT_EQ(appState.currentArticle, LONG_ARTICLE);
+}
+
+TEST_F(MainWindowTest, EnterAndSearchAgainFindTheNextMatch)
+{
+    // יהוה, in display order: found again and again further on in Psalm 119.
+    SetSearchPattern(u"\u05D4\u05D5\u05D4\u05D9");
+    EXPECT_EQ(Key(VK_RETURN), 0);
+    EXPECT_EQ(appState.currentArticle, LONG_ARTICLE);
+    const uint16_t first = view->selStart;
+    EXPECT_NE(first, 0);
+    EXPECT_EQ(view->selEnd - view->selStart, 4);
+    EXPECT_EQ(MainWindowProc(&window, MSG_COMMAND, CMD_SEARCH_AGAIN, 0), 0);
+    EXPECT_GT(view->selStart, first) << "the next one: verse 1 holds the name once, the next verses follow it";
+    EXPECT_EQ(view->selEnd - view->selStart, 4);
+
+    MessageBoxRecorder boxes;
+    SetSearchPattern(u"?");
+    EXPECT_EQ(MainWindowProc(&window, MSG_COMMAND, CMD_SEARCH_AGAIN, 0), 0);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, u"Not Found!");
+    EXPECT_EQ(boxes.shown()[0].owner, appState.mainWindow);
 }
 
 TEST_F(MainWindowTest, ReverseCommandSetsTheFlagAndRepaintsWithoutALayout)

@@ -1,0 +1,111 @@
+#include "search/heading_banner.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "store/records.h"
+
+namespace {
+
+constexpr unsigned SMALL_STYLE_WITH_COLOR = STYLE_WITH_COLOR | PARA_SMALL;
+constexpr int BOX_PADDING = 8;        // beside the text's width, with two text heights
+constexpr int BOX_BOTTOM_GAP = 2;     // between the box and the page's bottom edge
+constexpr int BOX_FRAME_HEIGHT = 12;  // above the lines: the bottom gap, the frame and the ground
+
+void FillLine(BannerLine* line, const uint8_t* record)
+{
+    if (line == nullptr) {
+        return;
+    }
+    line->text = ParagraphText(record);
+    line->length = static_cast<int32_t>(std::strlen(reinterpret_cast<const char*>(line->text)));
+}
+
+} // namespace
+
+void FindHeadingRecords(const uint8_t* text, BannerLine* first, BannerLine* second)
+{
+    if (first != nullptr) {
+        *first = {};
+    }
+    if (second != nullptr) {
+        *second = {};
+    }
+    const uint8_t* record = text;
+    if (record[0] == HEADING_FLAGS) {
+        FillLine(first, record);
+        record = NextParagraphRecord(record);
+    }
+    if (record[0] == SUBHEADING_FLAGS) {
+        FillLine(second, record);
+    }
+}
+
+void DrawFrameRings(DeviceContextHandle dc, Rect* rectangle, ColorRef colour, int count)
+{
+    PenHandle pen = CreatePen(PS_SOLID, 0, colour);
+    PenHandle previous = SelectObject(dc, pen);
+    for (int ring = 0; ring < count; ++ring) {
+        if (pen != nullptr) {
+            Rectangle(dc, rectangle->left, rectangle->top, rectangle->right, rectangle->bottom);
+        }
+        ++rectangle->left;
+        ++rectangle->top;
+        --rectangle->right;
+        --rectangle->bottom;
+    }
+    SelectObject(dc, previous);
+    DeleteObject(pen);
+}
+
+void DrawHeadingBanner(ArticleView* view)
+{
+    if (view == nullptr || view->text == nullptr) {
+        return;
+    }
+    BannerLine lines[2];
+    FindHeadingRecords(view->text, &lines[0], &lines[1]);
+    if (lines[0].length == 0 && lines[1].length == 0) {
+        return;
+    }
+    DeviceContextHandle dc = view->dc;
+    FontHandle previousFont = SelectStyleFont(view, SMALL_STYLE_WITH_COLOR);
+    const int lineCount = lines[0].length != 0 && lines[1].length != 0 ? 2 : 1;
+    TextMetrics metrics{};
+    GetTextMetrics(dc, &metrics);
+    const int height = metrics.height;
+    int widest = 0;
+    for (BannerLine& line : lines) {
+        if (line.length != 0) {
+            line.width = view->pageWidth;
+            MeasureFit(dc, line.text, &line.width, &line.length);
+            widest = std::max(widest, static_cast<int>(line.width));
+        }
+    }
+    int boxWidth = std::min(widest + 2 * height + BOX_PADDING, static_cast<int>(view->pageWidth));
+    Rect box{};
+    box.left = view->pageLeft + (view->pageWidth - boxWidth) / 2;
+    box.right = box.left + boxWidth;
+    box.bottom = view->pageTop + view->pageHeight - BOX_BOTTOM_GAP;
+    box.top = view->pageTop + view->pageHeight - lineCount * height - BOX_FRAME_HEIGHT;
+
+    DrawFrameRings(dc, &box, BANNER_OUTER_RING, BANNER_OUTER_RINGS);
+    DrawFrameRings(dc, &box, BANNER_MIDDLE_RING, BANNER_MIDDLE_RINGS);
+    DrawFrameRings(dc, &box, BANNER_INNER_RING, BANNER_INNER_RINGS);
+    if (BrushHandle ground = CreateSolidBrush(BANNER_GROUND)) {
+        FillRect(dc, &box, ground);
+        DeleteObject(ground);
+    }
+    const int innerWidth = box.right - box.left;
+    int top = box.top;
+    for (const BannerLine& line : lines) {
+        if (line.length != 0) {
+            DrawTextRunColored(dc, line.text, line.length, box.left + (innerWidth - line.width) / 2, top, line.width,
+                               height, BANNER_TEXT, BANNER_GROUND);
+            top += height;
+        }
+    }
+    if (previousFont != nullptr) {
+        SelectObject(dc, previousFont);
+    }
+}

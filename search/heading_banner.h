@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/device_context.h"
+#include "platform/gdi_objects.h"
+#include "view/article_view.h"
+
+// The heading banner: after a search jump, a framed box over the bottom of the page names the
+// article with its heading and the line after it, red on yellow. Drawn once into the view's
+// device context; the next paint of the page covers it.
+
+constexpr ColorRef BANNER_OUTER_RING = 0x000000FF;  // red
+constexpr ColorRef BANNER_MIDDLE_RING = 0x00FFFFFF; // white
+constexpr ColorRef BANNER_INNER_RING = 0x00FF0000;  // blue
+constexpr ColorRef BANNER_GROUND = 0x0000FFFF;      // yellow
+constexpr ColorRef BANNER_TEXT = 0x000000FF;        // red
+constexpr int BANNER_OUTER_RINGS = 2;
+constexpr int BANNER_MIDDLE_RINGS = 1;
+constexpr int BANNER_INNER_RINGS = 2;
+
+// One line of the banner.
+struct BannerLine {
+    int32_t length;      // characters of text; after measuring, how many fit the page; 0: absent
+    int32_t width;       // pixels of those characters, after measuring
+    const uint8_t* text; // the record's letter-code text, in the article buffer
+};
+
+// Zeroes the lines given, then fills `first` from a heading record (HEADING_FLAGS) that opens
+// the article and `second` from the SUBHEADING_FLAGS record after it (or opening the article
+// when there is no heading).
+void FindHeadingRecords(const uint8_t* text, BannerLine* first, BannerLine* second);
+
+// Outlines `rectangle` `count` times with a one-pixel pen of `colour` (and the selected brush),
+// moving every side one pixel inwards after each ring; the rectangle comes back shrunk.
+void DrawFrameRings(DeviceContextHandle dc, Rect* rectangle, ColorRef colour, int count);
+
+// Draws the banner of the view's article; nothing for a null view or without either record.
+void DrawHeadingBanner(ArticleView* view);

@@ -1,0 +1,129 @@
+#include "search/search_dialog.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/dialog.h"
+#include "platform/shell.h"
+#include "platform/window.h"
+#include "platform/window_messages.h"
+#include "resources/resource_ids.h"
+#include "search/search_engine.h"
+#include "state/app_state.h"
+#include "store/letter_code.h"
+#include "view/article_view.h"
+
+FontHandle searchEditFont;
+int baseUnitX;
+int baseUnitY;
+
+namespace {
+
+constexpr intptr_t FOCUS_TO_DEFAULT = 1;
+constexpr intptr_t MESSAGE_HANDLED = 1;
+constexpr intptr_t MESSAGE_NOT_HANDLED = 0;
+
+// The pattern as the edit shows it: display order, whatever the page's reversal, so that OK
+// stores back what was stored.
+void ShowStoredPattern(WindowHandle dialog)
+{
+    const uint32_t savedFlags = appState.flags;
+    appState.flags &= ~REVERSE_FLAG;
+    char16_t* units = LetterCodeToUnicode(
+        appState.searchString, nullptr,
+        static_cast<int32_t>(std::strlen(reinterpret_cast<const char*>(appState.searchString))));
+    appState.flags = savedFlags;
+    if (units != nullptr) {
+        SetDlgItemText(dialog, PATTERN_EDIT_ID, units);
+        std::free(units);
+    }
+}
+
+void InitSearchDialog(WindowHandle dialog)
+{
+    const auto units = static_cast<uintptr_t>(GetDialogBaseUnits());
+    baseUnitX = LowWord(units);
+    baseUnitY = HighWord(units);
+    if (const ArticleView* view = appState.view) {
+        LogFont description{};
+        description.height = view->fontSettings.fontSize;
+        for (int i = 0; i < FACE_NAME_CAPACITY - 1 && i < LF_FACESIZE - 1 && view->fontSettings.faceName[i] != 0; ++i) {
+            description.faceName[i] = view->fontSettings.faceName[i];
+        }
+        searchEditFont = CreateFontIndirect(&description);
+        if (searchEditFont != nullptr) {
+            SetItemFont(GetDlgItem(dialog, PATTERN_EDIT_ID), searchEditFont, true);
+        }
+    }
+    EditSetLimit(dialog, PATTERN_EDIT_ID, SEARCH_PATTERN_LIMIT);
+    ShowStoredPattern(dialog);
+}
+
+void Activate(uintptr_t wParam)
+{
+    const uint16_t state = LowWord(wParam);
+    if (state != WA_INACTIVE && allowSipInHebrewSearch != 0) {
+        SHFullScreen(appState.mainWindow, SHFS_SHOWSIPBUTTON);
+    }
+    if (state == WA_ACTIVE && taskBarWindow != nullptr) {
+        ShowWindow(taskBarWindow, SW_HIDE);
+    }
+}
+
+void ConfirmSearch(WindowHandle dialog)
+{
+    char16_t pattern[SEARCH_STRING_CAPACITY] = {};
+    GetDlgItemText(dialog, PATTERN_EDIT_ID, pattern, SEARCH_STRING_CAPACITY);
+    SetSearchPattern(pattern);
+    if (appState.searchString[0] == 0) {
+        CloseSearchDialog(dialog, IDOK_COMMAND);
+    } else if (FindNext(dialog) == 1) {
+        CloseSearchDialog(dialog, IDOK_COMMAND);
+    } else {
+        // Not found: the pattern stays, wholly selected, so the next key replaces it.
+        EditSetSelection(dialog, PATTERN_EDIT_ID, 0, -1);
+    }
+}
+
+} // namespace
+
+intptr_t RunSearchDialog(WindowHandle owner)
+{
+    return DialogBoxParam(appState.instance, SEARCH_DIALOG_ID, owner, SearchDialogProc, 0);
+}
+
+void CloseSearchDialog(WindowHandle dialog, int code)
+{
+    EndDialog(dialog, code);
+    SHSipPreference(appState.mainWindow, SIP_FORCEDOWN);
+    SipShowIM(SIPF_OFF);
+    SHFullScreen(appState.mainWindow, SHFS_HIDESIPBUTTON);
+}
+
+intptr_t SearchDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    switch (message) {
+    case MSG_INIT_DIALOG:
+        InitSearchDialog(dialog);
+        return FOCUS_TO_DEFAULT;
+    case MSG_ACTIVATE:
+        Activate(wParam);
+        return MESSAGE_NOT_HANDLED;
+    case MSG_COMMAND:
+        switch (LowWord(wParam)) {
+        case IDOK_COMMAND: ConfirmSearch(dialog); return MESSAGE_HANDLED;
+        case IDCANCEL_COMMAND: CloseSearchDialog(dialog, IDCANCEL_COMMAND); return MESSAGE_HANDLED;
+        default: return MESSAGE_NOT_HANDLED;
+        }
+    case MSG_DESTROY:
+        if (searchEditFont != nullptr) {
+            DeleteObject(searchEditFont);
+            searchEditFont = nullptr;
+        }
+        return MESSAGE_HANDLED;
+    case MSG_LBUTTON_DOWN:
+        return KeyboardTap(dialog, LowWord(static_cast<uintptr_t>(lParam)), HighWord(static_cast<uintptr_t>(lParam)));
+    default:
+        return MESSAGE_NOT_HANDLED;
+    }
+}

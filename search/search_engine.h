@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/handles.h"
+
+// The search over the whole book for the stored pattern appState.searchString: letter-code
+// bytes in display order (as the paragraphs are stored), where "*" stands for any run of bytes
+// and "?" for any one byte. Paragraphs are scanned from their last stored byte towards their
+// first, which is forward in reading order; a match never spans two paragraphs.
+
+constexpr uint8_t PATTERN_ANY_RUN = '*';
+constexpr uint8_t PATTERN_ANY_BYTE = '?';
+// The most pattern bytes searchString holds; a 0 byte follows them.
+constexpr int SEARCH_PATTERN_LIMIT = 33;
+
+// One paragraph of an article being searched, in record order.
+struct ParagraphSpan {
+    ParagraphSpan* next;
+    const uint8_t* record;  // the record's flags byte; its text starts PARAGRAPH_TEXT_OFFSET further
+    const uint8_t* textEnd; // the 0 byte that ends the record's text
+};
+
+// Stores `text` (NUL-terminated UTF-16, at most SEARCH_PATTERN_LIMIT units are taken) as the
+// pattern: letters of the font's mapping become letter-code bytes, anything else its low 8 bits,
+// and a run of spaces keeps only its last one. No reversal: the text is taken in display order.
+void SetSearchPattern(const char16_t* text);
+
+// Shows the next match of the pattern: from the view's resume offset to the end of the current
+// article, then the following articles with wrap-around, then the current article from its
+// start. A match makes its article current, its line the top line and itself the selection,
+// and draws the heading banner. 1 when a match is shown; 0 for an empty pattern, when there is
+// no view, or after "Not Found!", shown with `window` as owner.
+int FindNext(WindowHandle window);
+
+// The hit offset (of the match's highest stored byte) of the first match in `text` (an article
+// buffer) at or below stored offset `from` in its paragraph and in every later paragraph, or 0.
+// `matchLength` gets the number of stored bytes the match covers, only on a match.
+uint16_t SearchArticle(const uint8_t* text, uint16_t from, uint16_t* matchLength);
+
+// A node for every record of the article, rule records included; null for an article without
+// records, or when memory runs out (the nodes made so far are freed then).
+ParagraphSpan* SplitParagraphs(const uint8_t* text);
+void FreeParagraphs(ParagraphSpan* list);
+
+// The highest position from `from` down to `begin` at which `pattern` (NUL-terminated, its last
+// byte the anchor) matches, or null. A "*" that meets a differing byte matches the shortest run
+// after which the rest of the pattern matches; when the rest is found nowhere the paragraph has
+// no match at all. While a "*" expands the pattern is cut at it in place, and restored.
+// `matchLength`, when given, gets the number of bytes the match covers, only on a match.
+const uint8_t* MatchPattern(const uint8_t* begin, uint8_t* pattern, const uint8_t* from, uint16_t* matchLength);

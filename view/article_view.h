@@ -5,6 +5,7 @@
 #include "platform/device_context.h"
 #include "platform/handles.h"
 #include "state/app_state.h"
+#include "view/style_fonts.h"
 
 // The reading view: one article laid out into lines for the view's font and page, painted from
 // the line table, scrolled by rows.
@@ -26,11 +27,6 @@ constexpr int RESIZE_BAD_SIZE = -5;
 // GetResumeOffset without a view: beyond the end of any article, so nothing is found in it.
 constexpr uint16_t RESUME_PAST_END = 0xFFFF;
 
-// SelectStyleFont: also set the text colour of the style.
-constexpr unsigned STYLE_WITH_COLOR = 0x100;
-
-constexpr ColorRef TEXT_BLACK = 0x00000000;
-constexpr ColorRef TEXT_BLUE = 0x00FF0000;
 constexpr ColorRef HIGHLIGHT_TEXT = 0x00FF0000;
 constexpr ColorRef HIGHLIGHT_BACKGROUND = 0x0000FFFF;
 
@@ -52,19 +48,12 @@ struct LineRecord {
     uint8_t flags;       // the paragraph's flags; PARA_BLANK_ROW_AFTER only on its last line
 };
 
-struct FontCacheNode {
-    FontCacheNode* next;
-    FontHandle font; // null after its creation failed
-    uint8_t style;   // flags & PARA_STYLE_MASK
-};
-
 struct ArticleView {
     LineRecord* lines;      // lineCapacity + 1 records, the one after the last line all zero
     DeviceContextHandle dc; // not owned
     uint8_t* text;          // the article buffer, owned (malloc'd)
     int32_t rowsDrawn;
-    FontSettings fontSettings;
-    FontCacheNode* fontCache;
+    StyleFonts fonts; // the view's copy of the font settings and its font cache
     int32_t pageLeft;
     int32_t pageTop;
     int32_t pageWidth;
@@ -101,11 +90,8 @@ int ComputeLastTopLine(ArticleView* view);
 // lastTopLine. 1 when found, 0 otherwise.
 int ScrollToOffset(ArticleView* view, uint16_t offset);
 
-void CreateStyleFont(ArticleView* view, FontCacheNode* node);
-// Selects the font of style `flags & 0x1F` (and with STYLE_WITH_COLOR its colour); returns the
-// font selected before, null without a view.
+// SelectStyleFont of the view's fonts in the view's dc; null without a view.
 FontHandle SelectStyleFont(ArticleView* view, unsigned flags);
-void RecreateStyleFonts(ArticleView* view);
 
 // How many of `count` letter-code characters fit in `width` pixels: the count and their width
 // come back in place. Measured without the display reversal.

@@ -79,8 +79,8 @@ int ChangeFont(ArticleView* view, const FontSettings* settings)
     if (view == nullptr) {
         return VIEW_MISSING;
     }
-    view->fontSettings = *settings;
-    RecreateStyleFonts(view);
+    view->fonts.fontSettings = *settings;
+    RecreateStyleFonts(&view->fonts);
     if (LayoutArticle(view, view->text, false) != LAYOUT_DONE) {
         return 1;
     }

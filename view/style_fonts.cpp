@@ -43,7 +43,7 @@ StyleFonts MakeStyleFonts(const FontSettings* settings, FontCacheAllocation allo
 void CreateStyleFont(const StyleFonts* fonts, FontCacheNode* node)
 {
     LogFont description{};
-    for (int i = 0; i < FACE_NAME_CAPACITY - 1 && i < LF_FACESIZE - 1 && fonts->fontSettings.faceName[i] != 0; ++i) {
+    for (int i = 0; i < FACE_NAME_CAPACITY - 1 && fonts->fontSettings.faceName[i] != 0; ++i) {
         description.faceName[i] = fonts->fontSettings.faceName[i];
     }
     description.height = StyleHeight(fonts->fontSettings.fontSize, node->style);

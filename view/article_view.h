@@ -17,11 +17,13 @@ constexpr uint16_t LINE_TABLE_STEP = 128;
 constexpr uint16_t INITIAL_LINE_CAPACITY = 100;
 
 // LayoutArticle results.
-constexpr uint16_t LAYOUT_DONE = 0;
-constexpr uint16_t LAYOUT_NO_TEXT = 2;
-constexpr uint16_t LAYOUT_BAD_FIRST_RECORD = 0xFFFC;
-constexpr uint16_t LAYOUT_OUT_OF_MEMORY = 0xFFFE;
+constexpr uint16_t LAYOUT_DONE = 0;                 // laid out; the view holds the text
+constexpr uint16_t LAYOUT_NO_TEXT = 2;              // no buffer was handed over
+constexpr uint16_t LAYOUT_BAD_FIRST_RECORD = 0xFFFC; // the first record cannot start an article
+constexpr uint16_t LAYOUT_OUT_OF_MEMORY = 0xFFFE;   // the line table or a reversed copy could not grow
+// Any view operation called without a view (or painting without text or lines).
 constexpr int VIEW_MISSING = -1;
+// ResizeArticleView: a width or height not above 0; nothing changed.
 constexpr int RESIZE_BAD_SIZE = -5;
 
 // GetResumeOffset without a view: beyond the end of any article, so nothing is found in it.
@@ -103,6 +105,10 @@ int PaintPage(ArticleView* view, bool erase);
 int PaintSelection(ArticleView* view);
 void HighlightRun(ArticleView* view, const uint8_t* text, const uint8_t* run, int count, int x, int y);
 int ScrollView(ArticleView* view, int delta);
+// Rows a page step moves in the paging mode at `modeShift` of the option word (KEY_PAGING_SHIFT
+// or TAP_PAGING_SHIFT): half of rowsDrawn in modes 2 and 4, else rowsDrawn - 1 (-1 before any
+// paint).
+int PageStep(const ArticleView* view, int modeShift);
 int PageHitTest(const ArticleView* view, int x, int y);
 int TapToPage(WindowHandle window, ArticleView* view, int x, int y);
 uint16_t GetResumeOffset(const ArticleView* view);

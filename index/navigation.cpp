@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int GO_TO_FAILED = 1;
-
 BookmarkCheckRefresh bookmarkCheckRefresh = nullptr;
 
 } // namespace
@@ -58,7 +56,7 @@ int GoToArticle(WindowHandle window, uint16_t number)
     appState.view->topLine = 0;
     RepaintView(window, PAINT_ALL);
     RefreshBookmarkCheck(window);
-    return 0;
+    return GO_TO_DONE;
 }
 
 int StepArticle(WindowHandle window, int delta)

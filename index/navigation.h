@@ -19,9 +19,11 @@ void RefreshBookmarkCheck(WindowHandle window);
 // becomes current. A change puts lastPosition back to 0. Loads and draws nothing.
 void SetCurrentArticle(uint16_t number);
 
-// Loads article `number`, hands it to the view and shows it from its first row. 0 when shown;
-// 1 when it could not be loaded or there is no view (the previous article stays, current and
-// shown).
+// GoToArticle results.
+constexpr int GO_TO_DONE = 0;   // the article is current and shown from its first row
+constexpr int GO_TO_FAILED = 1; // not loaded, or no view: the previous article stays, current and shown
+
+// Loads article `number`, hands it to the view and shows it from its first row.
 int GoToArticle(WindowHandle window, uint16_t number);
 
 // The next (+1) or previous (-1) article, wrapping between the last and the first.

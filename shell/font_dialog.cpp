@@ -13,7 +13,6 @@ char16_t previewLetters[PREVIEW_LETTER_COUNT + 1];
 
 namespace {
 
-constexpr int FACE_NAME_TEXT_CAPACITY = LF_FACESIZE;
 constexpr int SIZE_TEXT_CAPACITY = 16;
 constexpr int32_t SMALLEST_LISTED_SIZE = 10;
 constexpr int MARGIN = 7;
@@ -39,9 +38,9 @@ void SizeText(int32_t size, char16_t* text)
 int MappingButtonOf(int32_t base)
 {
     switch (base) {
-    case ASCII_LETTERS_BASE: return MAPPING_61_ID;
-    case HEBREW_8BIT_BASE: return MAPPING_224_ID;
-    case HEBREW_UNICODE_BASE: return MAPPING_5D0_ID;
+    case FONT_ASCII_BASE_LATIN: return MAPPING_61_ID;
+    case FONT_ASCII_BASE_8BIT: return MAPPING_224_ID;
+    case FONT_ASCII_BASE_UNICODE: return MAPPING_5D0_ID;
     default: return 0;
     }
 }
@@ -134,9 +133,9 @@ intptr_t HandleCommand(WindowHandle dialog, int command)
         return 1;
     case FACE_LIST_ID:
     case SIZE_LIST_ID: ApplyFontChoice(dialog, APPLY_HEBREW_RULE); return 0;
-    case MAPPING_61_ID: ShowMapping(dialog, ASCII_LETTERS_BASE); return 0;
-    case MAPPING_224_ID: ShowMapping(dialog, HEBREW_8BIT_BASE); return 0;
-    case MAPPING_5D0_ID: ShowMapping(dialog, HEBREW_UNICODE_BASE); return 0;
+    case MAPPING_61_ID: ShowMapping(dialog, FONT_ASCII_BASE_LATIN); return 0;
+    case MAPPING_224_ID: ShowMapping(dialog, FONT_ASCII_BASE_8BIT); return 0;
+    case MAPPING_5D0_ID: ShowMapping(dialog, FONT_ASCII_BASE_UNICODE); return 0;
     default: return 0;
     }
 }
@@ -145,10 +144,10 @@ const FaceNode* FindFace(const char16_t* faceName)
 {
     for (const FaceNode* node = fontDialogState.head; node != nullptr; node = node->next) {
         int i = 0;
-        while (i < LF_FACESIZE && node->faceName[i] == faceName[i] && faceName[i] != 0) {
+        while (i < FACE_NAME_CAPACITY && node->faceName[i] == faceName[i] && faceName[i] != 0) {
             ++i;
         }
-        if (i < LF_FACESIZE && node->faceName[i] == faceName[i]) {
+        if (i < FACE_NAME_CAPACITY && node->faceName[i] == faceName[i]) {
             return node;
         }
     }
@@ -176,7 +175,7 @@ void InitFontDialog(WindowHandle dialog, FontSettings* settings)
     ResetFaceList();
     fontDialogState.settings = settings;
     if (settings->fontAsciiBase == 0) {
-        settings->fontAsciiBase = HEBREW_UNICODE_BASE;
+        settings->fontAsciiBase = FONT_ASCII_BASE_UNICODE;
     }
     ShowPreviewLetters(dialog, settings->fontAsciiBase);
     int mapping = MappingButtonOf(settings->fontAsciiBase);
@@ -195,7 +194,7 @@ void InitFontDialog(WindowHandle dialog, FontSettings* settings)
 void ApplyFontChoice(WindowHandle dialog, int mode)
 {
     FontDialogState& state = fontDialogState;
-    ListBoxGetSelectedText(dialog, FACE_LIST_ID, state.description.faceName, FACE_NAME_TEXT_CAPACITY);
+    ListBoxGetSelectedText(dialog, FACE_LIST_ID, state.description.faceName, FACE_NAME_CAPACITY);
     char16_t sizeText[SIZE_TEXT_CAPACITY];
     if (ListBoxGetSelectedText(dialog, SIZE_LIST_ID, sizeText, SIZE_TEXT_CAPACITY) != LB_ERR) {
         int32_t height = 0;
@@ -210,7 +209,7 @@ void ApplyFontChoice(WindowHandle dialog, int mode)
         if (face != nullptr && face->charset == HEBREW_CHARSET && !IsChecked(dialog, MAPPING_5D0_ID)) {
             CheckRadioButton(dialog, MAPPING_61_ID, MAPPING_5D0_ID, MAPPING_5D0_ID);
             if ((mode & APPLY_STORE) == 0) {
-                ShowPreviewLetters(dialog, HEBREW_UNICODE_BASE);
+                ShowPreviewLetters(dialog, FONT_ASCII_BASE_UNICODE);
             }
         }
     }
@@ -224,11 +223,11 @@ void ApplyFontChoice(WindowHandle dialog, int mode)
         settings->fontSize = state.description.height;
     }
     if (IsChecked(dialog, MAPPING_224_ID)) {
-        settings->fontAsciiBase = HEBREW_8BIT_BASE;
+        settings->fontAsciiBase = FONT_ASCII_BASE_8BIT;
     } else if (IsChecked(dialog, MAPPING_61_ID)) {
-        settings->fontAsciiBase = ASCII_LETTERS_BASE;
+        settings->fontAsciiBase = FONT_ASCII_BASE_LATIN;
     } else if (IsChecked(dialog, MAPPING_5D0_ID)) {
-        settings->fontAsciiBase = HEBREW_UNICODE_BASE;
+        settings->fontAsciiBase = FONT_ASCII_BASE_UNICODE;
     }
     if (state.description.faceName[0] != 0) {
         for (int i = 0; i < FACE_NAME_CAPACITY; ++i) {

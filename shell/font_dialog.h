@@ -14,11 +14,6 @@
 // The sizes offered, ended by 0.
 constexpr int32_t FONT_SIZES[] = {10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 32, 52, 72, 0};
 
-// Letter mappings: the code point of the letter code's first letter.
-constexpr int32_t ASCII_LETTERS_BASE = 97;
-constexpr int32_t HEBREW_8BIT_BASE = 224;
-constexpr int32_t HEBREW_UNICODE_BASE = 1488;
-
 constexpr int PREVIEW_LETTER_COUNT = 27;
 
 // ApplyFontChoice modes: bit 0 stores the choice, bit 1 applies the Hebrew character-set rule.
@@ -30,7 +25,7 @@ constexpr int APPLY_HEBREW_RULE = 2;
 // in order, so each block's nodes follow one another in the list.
 struct FaceNode {
     FaceNode* next;
-    char16_t faceName[LF_FACESIZE];
+    char16_t faceName[FACE_NAME_CAPACITY];
     uint8_t charset;    // HEBREW_CHARSET: the family covers Hebrew
     uint8_t blockStart; // 1 on the first node of a block: the address the block is freed by
 };

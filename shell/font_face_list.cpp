@@ -20,8 +20,8 @@ int AddFaceNode(const LogFont* description, const FontFamilyMetrics* metrics, un
     FaceNode* node = state.poolCursor;
     ++state.poolCursor;
     --state.poolLeft;
-    std::copy_n(description->faceName, LF_FACESIZE - 1, node->faceName);
-    node->faceName[LF_FACESIZE - 1] = 0;
+    std::copy_n(description->faceName, FACE_NAME_CAPACITY - 1, node->faceName);
+    node->faceName[FACE_NAME_CAPACITY - 1] = 0;
     node->charset = metrics->charset;
     *state.tail = node;
     state.tail = &node->next;

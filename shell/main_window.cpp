@@ -22,10 +22,6 @@
 
 namespace {
 
-constexpr int KEY_NOT_IN_TABLE = 1;
-constexpr int HALF_PAGE_MODE_A = 2;
-constexpr int HALF_PAGE_MODE_B = 4;
-constexpr int SCROLL_HANDLED = 1;
 constexpr unsigned POSITION_FLAGS_HIGH_BITS = 0xFFFF0000;
 
 void ScrollAndUpdate(WindowHandle window, int rows)
@@ -60,7 +56,7 @@ bool HandleKey(WindowHandle window, unsigned key)
     if (view == nullptr) {
         return true;
     }
-    int page = KeyPageStep();
+    int page = PageStep(view, KEY_PAGING_SHIFT);
     switch (key) {
     case VK_RETURN:
         if (appState.searchString[0] != 0) {
@@ -142,16 +138,6 @@ void HandleDestroy(WindowHandle window)
 }
 
 } // namespace
-
-int KeyPageStep()
-{
-    const ArticleView* view = appState.view;
-    int mode = static_cast<int>((appState.flags >> KEY_PAGING_SHIFT) & PAGING_MODE_MASK);
-    if (mode == HALF_PAGE_MODE_A || mode == HALF_PAGE_MODE_B) {
-        return view->rowsDrawn / 2;
-    }
-    return view->rowsDrawn - 1;
-}
 
 int HandleCommand(WindowHandle window, uintptr_t wParam)
 {
@@ -237,7 +223,7 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
         RunAboutDialog(window);
         return 0;
     case MSG_KEY_DOWN:
-        return HandleKey(window, static_cast<unsigned>(wParam)) ? 0 : KEY_NOT_IN_TABLE;
+        return HandleKey(window, static_cast<unsigned>(wParam)) ? KEY_HANDLED : KEY_NOT_IN_TABLE;
     case MSG_COMMAND:
         if (HandleCommand(window, wParam) == COMMAND_HANDLED) {
             return 0;

@@ -7,13 +7,6 @@
 #include "store/article_loader.h"
 #include "view/article_view.h"
 
-namespace {
-
-constexpr int VIEW_NOT_CREATED = 1;
-constexpr int ARTICLE_NOT_LOADED = 2;
-
-} // namespace
-
 int CreateReadingView(WindowHandle window)
 {
     DeviceContextHandle dc = GetDC(window);
@@ -45,7 +38,7 @@ int CreateReadingView(WindowHandle window)
     LayoutArticle(appState.view, text, false);
     appState.view->topLine = appState.lastPosition;
     UpdateScrollBar(window);
-    return 0;
+    return READING_VIEW_CREATED;
 }
 
 void ResizeReadingView(WindowHandle window, uintptr_t sizeParam)

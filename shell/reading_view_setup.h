@@ -4,8 +4,13 @@
 
 #include "platform/handles.h"
 
+// CreateReadingView results.
+constexpr int READING_VIEW_CREATED = 0; // the view exists and shows the current article
+constexpr int VIEW_NOT_CREATED = 1;     // no view (no device context or memory); none is kept
+constexpr int ARTICLE_NOT_LOADED = 2;   // the view exists but holds no article; the user was told
+
 // Creates the view over the window's client area less the bar and the gutter, and shows the
-// current article in it from lastPosition. 0 on success.
+// current article in it from lastPosition.
 int CreateReadingView(WindowHandle window);
 
 // Fits the view to a new client size (low word width, high word height).

@@ -8,9 +8,9 @@
 // orvanel --render N --out FILE.png [--size WxH] [--font FACE:SIZE] [--top ROW] [--select START:END]
 // lays article N out and paints its page off-screen into a PNG, as the reader would show it.
 
-constexpr int RENDER_EXIT_OK = 0;
-constexpr int RENDER_EXIT_FAILED = 1;
-constexpr int RENDER_EXIT_USAGE = 2;
+constexpr int RENDER_EXIT_OK = 0;     // the PNG was written
+constexpr int RENDER_EXIT_FAILED = 1; // no Hebrew font, no memory, no article, or the PNG not written
+constexpr int RENDER_EXIT_USAGE = 2;  // a command line that asks for something that does not exist
 
 struct RenderOptions {
     int article;

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/gdi_objects.h"
 #include "platform/handles.h"
 
 struct ArticleView;
 
-constexpr int FACE_NAME_CAPACITY = 32;
-constexpr int32_t DEFAULT_FONT_ASCII_BASE = 1488;
+// A face name everywhere it is kept: as long as a font description holds, its NUL included.
+constexpr int FACE_NAME_CAPACITY = LF_FACESIZE;
 constexpr int SEARCH_STRING_CAPACITY = 34;
 constexpr int INDEX_ICON_COUNT = 3;
 
@@ -18,6 +19,13 @@ struct FontSettings {
     int32_t fontSize;                      // height for font creation; 0: none chosen
     int32_t fontAsciiBase;                 // code point of the letter code's first letter
 };
+
+// The letter mappings, values of FontSettings::fontAsciiBase: the code point the first letter of
+// the letter code stands for. Unicode Hebrew, 8-bit Hebrew fonts, raw Latin letters.
+constexpr int32_t FONT_ASCII_BASE_UNICODE = 1488;
+constexpr int32_t FONT_ASCII_BASE_8BIT = 224;
+constexpr int32_t FONT_ASCII_BASE_LATIN = 97;
+constexpr int32_t DEFAULT_FONT_ASCII_BASE = FONT_ASCII_BASE_UNICODE;
 
 // The largest font height the reader takes, of either sign (a negative height is the em height).
 constexpr int32_t MAX_FONT_SIZE = 512;

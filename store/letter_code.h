@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "state/app_state.h"
+
 // The letter code: one byte a character. LETTER_CODE_FIRST..LETTER_CODE_LAST are the 27 Hebrew
 // letters in Unicode order, LETTER_CODE_OPEN_BRACE stands for "{", 0 ends a text, every other
 // byte stands for itself.
@@ -9,11 +11,6 @@ constexpr uint8_t LETTER_CODE_FIRST = 0x61;
 constexpr uint8_t LETTER_CODE_LAST = 0x7B;
 constexpr uint8_t LETTER_CODE_OPEN_BRACE = 0x7E;
 constexpr int HEBREW_LETTER_COUNT = LETTER_CODE_LAST - LETTER_CODE_FIRST + 1;
-
-// Values of FontSettings::fontAsciiBase: Unicode Hebrew, 8-bit Hebrew fonts, raw Latin letters.
-constexpr int32_t FONT_ASCII_BASE_UNICODE = 1488;
-constexpr int32_t FONT_ASCII_BASE_8BIT = 224;
-constexpr int32_t FONT_ASCII_BASE_LATIN = 97;
 
 // A reusable output area for conversions; it only grows. Its units come from malloc.
 struct ConversionBuffer {

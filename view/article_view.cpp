@@ -13,9 +13,7 @@ ArticleView* CreateArticleView(DeviceContextHandle dc, const Rect* pageRect, con
         return nullptr;
     }
     view->dc = dc;
-    if (settings != nullptr) {
-        view->fontSettings = *settings;
-    }
+    view->fonts = MakeStyleFonts(settings, std::malloc);
     if (pageRect != nullptr) {
         view->pageLeft = pageRect->left;
         view->pageTop = pageRect->top;
@@ -57,14 +55,7 @@ void FreeArticleView(ArticleView* view, bool freeView)
     view->lines = nullptr;
     view->lineCapacity = 0;
     view->lineCount = 0;
-    FontCacheNode* node = view->fontCache;
-    while (node != nullptr) {
-        FontCacheNode* next = node->next;
-        DeleteObject(node->font);
-        std::free(node);
-        node = next;
-    }
-    view->fontCache = nullptr;
+    ReleaseStyleFonts(&view->fonts);
     if (freeView) {
         std::free(view);
     }

@@ -5,6 +5,7 @@
 #include "platform/device_context.h"
 #include "platform/handles.h"
 #include "state/app_state.h"
+#include "view/style_fonts.h"
 
 // The reading view: one article laid out into lines for the view's font and page, painted from
 // the line table, scrolled by rows.
@@ -16,21 +17,18 @@ constexpr uint16_t LINE_TABLE_STEP = 128;
 constexpr uint16_t INITIAL_LINE_CAPACITY = 100;
 
 // LayoutArticle results.
-constexpr uint16_t LAYOUT_DONE = 0;
-constexpr uint16_t LAYOUT_NO_TEXT = 2;
-constexpr uint16_t LAYOUT_BAD_FIRST_RECORD = 0xFFFC;
-constexpr uint16_t LAYOUT_OUT_OF_MEMORY = 0xFFFE;
+constexpr uint16_t LAYOUT_DONE = 0;                 // laid out; the view holds the text
+constexpr uint16_t LAYOUT_NO_TEXT = 2;              // no buffer was handed over
+constexpr uint16_t LAYOUT_BAD_FIRST_RECORD = 0xFFFC; // the first record cannot start an article
+constexpr uint16_t LAYOUT_OUT_OF_MEMORY = 0xFFFE;   // the line table or a reversed copy could not grow
+// Any view operation called without a view (or painting without text or lines).
 constexpr int VIEW_MISSING = -1;
+// ResizeArticleView: a width or height not above 0; nothing changed.
 constexpr int RESIZE_BAD_SIZE = -5;
 
 // GetResumeOffset without a view: beyond the end of any article, so nothing is found in it.
 constexpr uint16_t RESUME_PAST_END = 0xFFFF;
 
-// SelectStyleFont: also set the text colour of the style.
-constexpr unsigned STYLE_WITH_COLOR = 0x100;
-
-constexpr ColorRef TEXT_BLACK = 0x00000000;
-constexpr ColorRef TEXT_BLUE = 0x00FF0000;
 constexpr ColorRef HIGHLIGHT_TEXT = 0x00FF0000;
 constexpr ColorRef HIGHLIGHT_BACKGROUND = 0x0000FFFF;
 
@@ -52,19 +50,12 @@ struct LineRecord {
     uint8_t flags;       // the paragraph's flags; PARA_BLANK_ROW_AFTER only on its last line
 };
 
-struct FontCacheNode {
-    FontCacheNode* next;
-    FontHandle font; // null after its creation failed
-    uint8_t style;   // flags & PARA_STYLE_MASK
-};
-
 struct ArticleView {
     LineRecord* lines;      // lineCapacity + 1 records, the one after the last line all zero
     DeviceContextHandle dc; // not owned
     uint8_t* text;          // the article buffer, owned (malloc'd)
     int32_t rowsDrawn;
-    FontSettings fontSettings;
-    FontCacheNode* fontCache;
+    StyleFonts fonts; // the view's copy of the font settings and its font cache
     int32_t pageLeft;
     int32_t pageTop;
     int32_t pageWidth;
@@ -101,11 +92,8 @@ int ComputeLastTopLine(ArticleView* view);
 // lastTopLine. 1 when found, 0 otherwise.
 int ScrollToOffset(ArticleView* view, uint16_t offset);
 
-void CreateStyleFont(ArticleView* view, FontCacheNode* node);
-// Selects the font of style `flags & 0x1F` (and with STYLE_WITH_COLOR its colour); returns the
-// font selected before, null without a view.
+// SelectStyleFont of the view's fonts in the view's dc; null without a view.
 FontHandle SelectStyleFont(ArticleView* view, unsigned flags);
-void RecreateStyleFonts(ArticleView* view);
 
 // How many of `count` letter-code characters fit in `width` pixels: the count and their width
 // come back in place. Measured without the display reversal.
@@ -117,6 +105,10 @@ int PaintPage(ArticleView* view, bool erase);
 int PaintSelection(ArticleView* view);
 void HighlightRun(ArticleView* view, const uint8_t* text, const uint8_t* run, int count, int x, int y);
 int ScrollView(ArticleView* view, int delta);
+// Rows a page step moves in the paging mode at `modeShift` of the option word (KEY_PAGING_SHIFT
+// or TAP_PAGING_SHIFT): half of rowsDrawn in modes 2 and 4, else rowsDrawn - 1 (-1 before any
+// paint).
+int PageStep(const ArticleView* view, int modeShift);
 int PageHitTest(const ArticleView* view, int x, int y);
 int TapToPage(WindowHandle window, ArticleView* view, int x, int y);
 uint16_t GetResumeOffset(const ArticleView* view);

@@ -44,24 +44,12 @@ void PaintRule(DeviceContextHandle dc, const LineRecord& line, int y)
 
 void PaintTextLine(const ArticleView* view, const LineRecord& line, int y)
 {
-    DeviceContextHandle dc = view->dc;
-    const uint8_t* run = view->text + line.textOffset;
-    if (line.labelWidth != 0 && (line.flags & PARA_RIGHT_TO_LEFT) != 0) {
-        const uint8_t* label = RightToLeftLabel(view->text, line);
-        int width = line.labelWidth;
-        int count = LabelLength(label);
-        MeasureFit(dc, label, &width, &count);
-        // The label ends at the outer edge of its column.
-        DrawTextRun(dc, label, count, line.x + line.width + line.labelWidth - width, y, width, line.height);
-    } else if (line.labelWidth != 0) {
-        int wordLength = WordLength(run);
-        int width = line.labelWidth;
-        int count = wordLength;
-        MeasureFit(dc, run, &width, &count);
-        DrawTextRun(dc, run, count, line.x - line.labelWidth, y, width, line.height);
-        run = RunAfterLabelWord(run, wordLength);
+    LineLabel label = LabelOfLine(view->text, line);
+    if (label.label != nullptr) {
+        FittedLabel fitted = FitLabel(view->dc, line, label);
+        DrawTextRun(view->dc, label.label, fitted.count, fitted.x, y, fitted.width, line.height);
     }
-    DrawTextRun(dc, run, line.length, line.x, y, line.width, line.height);
+    DrawTextRun(view->dc, label.run, line.length, line.x, y, line.width, line.height);
 }
 
 } // namespace
@@ -73,33 +61,25 @@ int PaintPage(ArticleView* view, bool erase)
     }
     DeviceContextHandle dc = view->dc;
     view->rowsDrawn = 0;
-    FirstShown shown = StartPage(view);
-    int index = shown.index;
-    int y = shown.y;
-    int budget = shown.budget;
-
-    uint8_t style = StartStyle(view->lines[index]);
+    FirstShown walk = StartPage(view);
+    uint8_t style = StartStyle(view->lines[walk.index]);
     ColorRef previousColor = GetTextColor(dc);
     FontHandle previousFont = SelectStyleFont(view, style | STYLE_WITH_COLOR);
     if (erase) {
         FillWithStockBrush(dc, view->pageLeft, view->pageTop, view->pageWidth, view->pageHeight, WHITE_BRUSH);
     }
-    for (; view->lines[index].flags != 0 && budget >= view->lines[index].height; ++index) {
-        const LineRecord& line = view->lines[index];
+    for (; LineShown(view, walk); PassLine(view, &walk)) {
+        const LineRecord& line = view->lines[walk.index];
         if (IsRuleRecord(line.flags)) {
-            PaintRule(dc, line, y);
+            PaintRule(dc, line, walk.y);
         } else {
             if (((line.flags ^ style) & PARA_STYLE_MASK) != 0) {
                 SelectStyleFont(view, line.flags | STYLE_WITH_COLOR);
             }
             style = line.flags;
-            PaintTextLine(view, line, y);
+            PaintTextLine(view, line, walk.y);
         }
-        for (int row = 0; row < RowsOf(line); ++row) {
-            y += line.height;
-            budget -= line.height;
-            ++view->rowsDrawn;
-        }
+        view->rowsDrawn += RowsOf(line);
     }
     SelectObject(dc, previousFont);
     SetTextColor(dc, previousColor);

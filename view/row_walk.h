@@ -44,6 +44,22 @@ inline FirstShown StartPage(ArticleView* view)
     return FindFirstShown(view);
 }
 
+// Whether the walk's line is on the page: there is a line, and its row fits in what is left.
+inline bool LineShown(const ArticleView* view, const FirstShown& walk)
+{
+    const LineRecord& line = view->lines[walk.index];
+    return line.flags != 0 && walk.budget >= line.height;
+}
+
+// Moves the walk past its line and the line's blank row.
+inline void PassLine(const ArticleView* view, FirstShown* walk)
+{
+    const LineRecord& line = view->lines[walk->index];
+    walk->y += line.height * RowsOf(line);
+    walk->budget -= line.height * RowsOf(line);
+    ++walk->index;
+}
+
 // The style painting starts in: the first shown line's, or the default style for a rule.
 inline uint8_t StartStyle(const LineRecord& line)
 {

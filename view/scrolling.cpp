@@ -5,18 +5,17 @@
 
 namespace {
 
-// Tap paging modes that step half a page; every other mode steps a page less one row.
+// Paging modes that step half a page; every other mode steps a page less one row.
 constexpr uint32_t HALF_PAGE_MODE_A = 2;
 constexpr uint32_t HALF_PAGE_MODE_B = 4;
 
-int TapPageStep(const ArticleView* view)
-{
-    uint32_t mode = (appState.flags >> TAP_PAGING_SHIFT) & PAGING_MODE_MASK;
-    int step = mode == HALF_PAGE_MODE_A || mode == HALF_PAGE_MODE_B ? view->rowsDrawn / 2 : view->rowsDrawn - 1;
-    return std::abs(step);
-}
-
 } // namespace
+
+int PageStep(const ArticleView* view, int modeShift)
+{
+    uint32_t mode = (appState.flags >> modeShift) & PAGING_MODE_MASK;
+    return mode == HALF_PAGE_MODE_A || mode == HALF_PAGE_MODE_B ? view->rowsDrawn / 2 : view->rowsDrawn - 1;
+}
 
 int ScrollView(ArticleView* view, int delta)
 {
@@ -65,7 +64,7 @@ int TapToPage(WindowHandle window, ArticleView* view, int x, int y)
         position = y;
         middle = view->pageTop + view->pageHeight / 2;
     }
-    int step = TapPageStep(view);
+    int step = std::abs(PageStep(view, TAP_PAGING_SHIFT));
     if (position < middle) {
         step = -step;
     }
@@ -79,8 +78,8 @@ int ChangeFont(ArticleView* view, const FontSettings* settings)
     if (view == nullptr) {
         return VIEW_MISSING;
     }
-    view->fontSettings = *settings;
-    RecreateStyleFonts(view);
+    view->fonts.fontSettings = *settings;
+    RecreateStyleFonts(&view->fonts);
     if (LayoutArticle(view, view->text, false) != LAYOUT_DONE) {
         return 1;
     }

@@ -28,20 +28,16 @@ bool LineTouched(const ArticleView* view, const LineRecord& line)
 
 void HighlightLine(ArticleView* view, const LineRecord& line, int y)
 {
-    const uint8_t* run = view->text + line.textOffset;
-    if (line.labelWidth != 0 && (line.flags & PARA_RIGHT_TO_LEFT) != 0) {
-        const uint8_t* label = RightToLeftLabel(view->text, line);
-        int width = line.labelWidth;
-        int count = LabelLength(label);
-        MeasureFit(view->dc, label, &width, &count);
-        DrawTextRunColored(view->dc, label, count, line.x + line.width + line.labelWidth - width, y, width, line.height,
-                           HIGHLIGHT_TEXT, HIGHLIGHT_BACKGROUND);
-    } else if (line.labelWidth != 0) {
-        int wordLength = WordLength(run);
-        HighlightRun(view, view->text, run, wordLength, line.x - line.labelWidth, y);
-        run = RunAfterLabelWord(run, wordLength);
+    LineLabel label = LabelOfLine(view->text, line);
+    if (label.label != nullptr && IsRightToLeft(line)) {
+        // A right-to-left label lies outside the line's stored range: it is highlighted whole with its line.
+        FittedLabel fitted = FitLabel(view->dc, line, label);
+        DrawTextRunColored(view->dc, label.label, fitted.count, fitted.x, y, fitted.width, line.height, HIGHLIGHT_TEXT,
+                           HIGHLIGHT_BACKGROUND);
+    } else if (label.label != nullptr) {
+        HighlightRun(view, view->text, label.label, label.length, label.columnLeft, y);
     }
-    HighlightRun(view, view->text, run, line.length, line.x, y);
+    HighlightRun(view, view->text, label.run, line.length, line.x, y);
 }
 
 } // namespace
@@ -75,23 +71,18 @@ int PaintSelection(ArticleView* view)
     if (view == nullptr || view->text == nullptr || view->lines == nullptr) {
         return VIEW_MISSING;
     }
-    FirstShown shown = StartPage(view);
-    int index = shown.index;
-    int y = shown.y;
-    int budget = shown.budget;
-    uint8_t style = StartStyle(view->lines[index]);
+    FirstShown walk = StartPage(view);
+    uint8_t style = StartStyle(view->lines[walk.index]);
     FontHandle previousFont = SelectStyleFont(view, style);
-    for (; view->lines[index].flags != 0 && budget >= view->lines[index].height; ++index) {
-        const LineRecord& line = view->lines[index];
+    for (; LineShown(view, walk); PassLine(view, &walk)) {
+        const LineRecord& line = view->lines[walk.index];
         if (!IsRuleRecord(line.flags) && LineTouched(view, line)) {
             if (((line.flags ^ style) & PARA_STYLE_MASK) != 0) {
                 SelectStyleFont(view, line.flags);
                 style = line.flags;
             }
-            HighlightLine(view, line, y);
+            HighlightLine(view, line, walk.y);
         }
-        y += line.height * RowsOf(line);
-        budget -= line.height * RowsOf(line);
     }
     SelectObject(view->dc, previousFont);
     return 0;

@@ -116,7 +116,7 @@ TEST_F(FontDialogTest, FirstStartSelectsNothingAndPreviewsTheUnicodeLetters)
         ASSERT_EQ(preview.size(), 27u);
         EXPECT_EQ(preview.front(), u'\u05EA');
         EXPECT_EQ(preview.back(), u'\u05D0');
-        EXPECT_EQ(preview, Letters(HEBREW_UNICODE_BASE));
+        EXPECT_EQ(preview, Letters(FONT_ASCII_BASE_UNICODE));
         for (int i = 0; i < ListBoxGetCount(dialog, SIZE_LIST_ID); ++i) {
             sizes.push_back(ListEntry(dialog, SIZE_LIST_ID, i));
         }
@@ -127,7 +127,7 @@ TEST_F(FontDialogTest, FirstStartSelectsNothingAndPreviewsTheUnicodeLetters)
     // Cancelled, the record keeps everything but the mapping that the start made 1488.
     EXPECT_EQ(settings.faceName[0], 0);
     EXPECT_EQ(settings.fontSize, 0);
-    EXPECT_EQ(settings.fontAsciiBase, HEBREW_UNICODE_BASE);
+    EXPECT_EQ(settings.fontAsciiBase, FONT_ASCII_BASE_UNICODE);
     EXPECT_GT(owner.dcsHandedOut, 0);
     EXPECT_EQ(owner.dcsReleased, owner.dcsHandedOut);
 }
@@ -147,7 +147,7 @@ TEST_F(FontDialogTest, SizeListOffersAndSelectsTheStoredSize)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.size);
-        FontSettings settings = Settings(u"", test.size, HEBREW_UNICODE_BASE);
+        FontSettings settings = Settings(u"", test.size, FONT_ASCII_BASE_UNICODE);
         Run(&settings, [&](WindowHandle dialog) {
             EXPECT_EQ(ListBoxGetCount(dialog, SIZE_LIST_ID), test.count);
             EXPECT_EQ(ListEntry(dialog, SIZE_LIST_ID, 0), test.first);
@@ -166,15 +166,15 @@ TEST_F(FontDialogTest, HebrewFaceForcesTheUnicodeMapping)
     std::u16string latin = FamilyWithCharset(ANSI_CHARSET);
     ASSERT_FALSE(hebrew.empty()) << "no font family covers Hebrew";
     ASSERT_FALSE(latin.empty()) << "every font family covers Hebrew";
-    const Case cases[] = {{hebrew, HEBREW_UNICODE_BASE}, {latin, HEBREW_8BIT_BASE}};
+    const Case cases[] = {{hebrew, FONT_ASCII_BASE_UNICODE}, {latin, FONT_ASCII_BASE_8BIT}};
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string(test.face.begin(), test.face.end()));
-        FontSettings settings = Settings(u"", 20, HEBREW_8BIT_BASE);
+        FontSettings settings = Settings(u"", 20, FONT_ASCII_BASE_8BIT);
         intptr_t result = Run(&settings, [&](WindowHandle dialog) {
             EXPECT_TRUE(Checked(dialog, MAPPING_224_ID));
             Pick(dialog, FACE_LIST_ID, test.face);
-            EXPECT_EQ(Checked(dialog, MAPPING_5D0_ID), test.base == HEBREW_UNICODE_BASE);
-            EXPECT_EQ(Checked(dialog, MAPPING_224_ID), test.base == HEBREW_8BIT_BASE);
+            EXPECT_EQ(Checked(dialog, MAPPING_5D0_ID), test.base == FONT_ASCII_BASE_UNICODE);
+            EXPECT_EQ(Checked(dialog, MAPPING_224_ID), test.base == FONT_ASCII_BASE_8BIT);
             EXPECT_EQ(ItemText(dialog, PREVIEW_ID), Letters(test.base));
             SendItemCommand(dialog, IDOK_COMMAND, BN_CLICKED);
         });
@@ -189,12 +189,12 @@ TEST_F(FontDialogTest, OkStoresFaceSizeAndMappingAndThePreviewFollows)
 {
     std::u16string face = FamilyWithCharset(HEBREW_CHARSET);
     ASSERT_FALSE(face.empty());
-    FontSettings settings = Settings(u"", 0, HEBREW_UNICODE_BASE);
+    FontSettings settings = Settings(u"", 0, FONT_ASCII_BASE_UNICODE);
     intptr_t result = Run(&settings, [&](WindowHandle dialog) {
         Pick(dialog, FACE_LIST_ID, face);
         Pick(dialog, SIZE_LIST_ID, u"14");
         Click(dialog, MAPPING_224_ID);
-        EXPECT_EQ(ItemText(dialog, PREVIEW_ID), Letters(HEBREW_8BIT_BASE));
+        EXPECT_EQ(ItemText(dialog, PREVIEW_ID), Letters(FONT_ASCII_BASE_8BIT));
         FontHandle preview = GetItemFont(GetDlgItem(dialog, PREVIEW_ID));
         ASSERT_NE(preview, nullptr);
         EXPECT_EQ(std::u16string(preview->logFont.faceName), face);
@@ -204,13 +204,13 @@ TEST_F(FontDialogTest, OkStoresFaceSizeAndMappingAndThePreviewFollows)
     EXPECT_EQ(result, IDOK_COMMAND);
     EXPECT_EQ(std::u16string(settings.faceName), face);
     EXPECT_EQ(settings.fontSize, 14);
-    EXPECT_EQ(settings.fontAsciiBase, HEBREW_8BIT_BASE);
+    EXPECT_EQ(settings.fontAsciiBase, FONT_ASCII_BASE_8BIT);
 }
 
 TEST_F(FontDialogTest, CancelLeavesTheSettingsAsTheyWere)
 {
     std::u16string face = FamilyWithCharset(HEBREW_CHARSET);
-    FontSettings settings = Settings(FamilyWithCharset(ANSI_CHARSET), 20, HEBREW_8BIT_BASE);
+    FontSettings settings = Settings(FamilyWithCharset(ANSI_CHARSET), 20, FONT_ASCII_BASE_8BIT);
     const FontSettings before = settings;
     intptr_t result = Run(&settings, [&](WindowHandle dialog) {
         Pick(dialog, FACE_LIST_ID, face);
@@ -224,19 +224,19 @@ TEST_F(FontDialogTest, CancelLeavesTheSettingsAsTheyWere)
 
 TEST_F(FontDialogTest, AsciiMappingHasItsOwnButton)
 {
-    FontSettings settings = Settings(u"", 0, ASCII_LETTERS_BASE);
+    FontSettings settings = Settings(u"", 0, FONT_ASCII_BASE_LATIN);
     intptr_t result = Run(&settings, [&](WindowHandle dialog) {
         EXPECT_TRUE(Checked(dialog, MAPPING_61_ID));
         EXPECT_FALSE(Checked(dialog, MAPPING_224_ID));
         EXPECT_FALSE(Checked(dialog, MAPPING_5D0_ID));
-        EXPECT_EQ(ItemText(dialog, PREVIEW_ID), Letters(ASCII_LETTERS_BASE));
+        EXPECT_EQ(ItemText(dialog, PREVIEW_ID), Letters(FONT_ASCII_BASE_LATIN));
         Click(dialog, MAPPING_5D0_ID);
-        EXPECT_EQ(ItemText(dialog, PREVIEW_ID), Letters(HEBREW_UNICODE_BASE));
+        EXPECT_EQ(ItemText(dialog, PREVIEW_ID), Letters(FONT_ASCII_BASE_UNICODE));
         Click(dialog, MAPPING_61_ID);
         SendItemCommand(dialog, IDOK_COMMAND, BN_CLICKED);
     });
     EXPECT_EQ(result, IDOK_COMMAND);
-    EXPECT_EQ(settings.fontAsciiBase, ASCII_LETTERS_BASE);
+    EXPECT_EQ(settings.fontAsciiBase, FONT_ASCII_BASE_LATIN);
     EXPECT_EQ(settings.faceName[0], 0);
 }
 
@@ -254,7 +254,7 @@ TEST_F(FontDialogTest, SizeMessageLaysTheItemsOut)
         {MAPPING_224_ID, {157, 24, 157 + 76, 24 + 10}},
         {MAPPING_5D0_ID, {157, 41, 157 + 76, 41 + 10}},
     };
-    FontSettings settings = Settings(u"", 0, HEBREW_UNICODE_BASE);
+    FontSettings settings = Settings(u"", 0, FONT_ASCII_BASE_UNICODE);
     Run(&settings, [&](WindowHandle dialog) {
         SendMessage(dialog, MSG_SIZE, 0, MakeLong(240, 270));
         for (const Place& place : places) {

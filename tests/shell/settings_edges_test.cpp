@@ -82,7 +82,7 @@ TEST_F(SettingsEdgesTest, FontSizesAreBoundedWhereTheyAreRead)
         Start();
         EXPECT_EQ(appState.font.fontSize, c.expected);
         ArticleView* view = appState.view;
-        ASSERT_EQ(view->fontSettings.fontSize, c.expected);
+        ASSERT_EQ(view->fonts.fontSettings.fontSize, c.expected);
         // The heading (large) and the verses (normal) each bring their style's font.
         RepaintView(window, PAINT_ALL);
         ASSERT_GT(view->lineCount, 2);

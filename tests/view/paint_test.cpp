@@ -211,6 +211,57 @@ TEST_F(Selection, DrawnOnlyOverWhatIsOnThePage)
     EXPECT_TRUE(dc.fills.empty());
 }
 
+struct LabelHighlightCase {
+    const char* name;
+    ParagraphSpec paragraph;
+    uint16_t selStart; // offsets in the paragraph's text
+    uint16_t selEnd;
+    std::vector<std::string> texts;
+    std::vector<Rect> rects;
+};
+
+class LabelHighlight : public ViewTest, public ::testing::WithParamInterface<LabelHighlightCase> {};
+
+// The label of a touched line is highlighted where painting puts it (see the label tests above).
+TEST_P(LabelHighlight, LabelStandsWherePaintingPutsIt)
+{
+    const LabelHighlightCase& c = GetParam();
+    LayOut({c.paragraph}, 60, 100);
+    uint16_t text = TextOffsetOf({c.paragraph}, 0);
+    view->selStart = static_cast<uint16_t>(text + c.selStart);
+    view->selEnd = static_cast<uint16_t>(text + c.selEnd);
+    dc.Clear();
+    PaintSelection(view);
+    ASSERT_EQ(Texts(dc.textRuns), c.texts);
+    for (size_t i = 0; i < c.rects.size(); ++i) {
+        EXPECT_TRUE(SameRect(dc.textRuns[i].rect, c.rects[i])) << i;
+        EXPECT_EQ(dc.textRuns[i].bkColor, HIGHLIGHT_BACKGROUND) << i;
+    }
+    view->selStart = 0;
+    view->selEnd = 0;
+    dc.Clear();
+    PaintPage(view, false);
+    ASSERT_FALSE(dc.textRuns.empty());
+    EXPECT_EQ(Narrow(dc.textRuns[0].text), c.texts[0]);
+    EXPECT_TRUE(SameRect(dc.textRuns[0].rect, c.rects[0]));
+}
+
+// Label code 2: a column of 15 pixels for a label of 10, so the two directions place it apart.
+INSTANTIATE_TEST_SUITE_P(
+    Labels, LabelHighlight,
+    ::testing::Values(
+        // The label word and the run's first two letters, each only as far as the selection goes.
+        LabelHighlightCase{"LeftToRight", {PLAIN, 0x80, "1. abcdefghijklmnop"}, 0, 5, {"1.", "ab"},
+                           {Rect{10, 20, 20, 30}, Rect{25, 20, 35, 30}}},
+        // The run's last two stored letters; the label shows whole at its column's outer edge.
+        LabelHighlightCase{"RightToLeft",
+                           {PLAIN | PARA_RIGHT_TO_LEFT | PARA_ALIGN_RIGHT, 0x80, "ponmlkjihgfedcba .1"},
+                           14,
+                           16,
+                           {".1", "ba"},
+                           {Rect{60, 20, 70, 30}, Rect{45, 20, 55, 30}}}),
+    [](const ::testing::TestParamInfo<LabelHighlightCase>& info) { return std::string(info.param.name); });
+
 TEST_F(ViewTest, DrawnRunsFollowTheDisplayReversal)
 {
     appState.font.fontAsciiBase = FONT_ASCII_BASE_UNICODE;

@@ -176,7 +176,7 @@ TEST_F(Paging, RepaintViewUsesTheMainWindowsContext)
 TEST_F(Paging, ChangeFontLaysOutAgainAndKeepsTopLine)
 {
     view->topLine = 5;
-    FontSettings larger = view->fontSettings;
+    FontSettings larger = view->fonts.fontSettings;
     larger.fontSize = 20;
     dc.Clear();
     EXPECT_EQ(ChangeFont(view, &larger), 0);

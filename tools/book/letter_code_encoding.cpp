@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr char16_t HEBREW_FIRST_LETTER = 0x05D0;
+constexpr char16_t HEBREW_FIRST_LETTER = FONT_ASCII_BASE_UNICODE;
 constexpr char16_t HEBREW_LAST_LETTER = HEBREW_FIRST_LETTER + HEBREW_LETTER_COUNT - 1;
 constexpr char16_t PRINTABLE_FIRST = 0x20;
 constexpr char16_t PRINTABLE_LAST = 0x7E;

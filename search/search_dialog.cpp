@@ -46,9 +46,9 @@ void InitSearchDialog(WindowHandle dialog)
     baseUnitY = HighWord(units);
     if (const ArticleView* view = appState.view) {
         LogFont description{};
-        description.height = view->fontSettings.fontSize;
-        for (int i = 0; i < FACE_NAME_CAPACITY - 1 && i < LF_FACESIZE - 1 && view->fontSettings.faceName[i] != 0; ++i) {
-            description.faceName[i] = view->fontSettings.faceName[i];
+        description.height = view->fonts.fontSettings.fontSize;
+        for (int i = 0; i < FACE_NAME_CAPACITY - 1 && view->fonts.fontSettings.faceName[i] != 0; ++i) {
+            description.faceName[i] = view->fonts.fontSettings.faceName[i];
         }
         searchEditFont = CreateFontIndirect(&description);
         if (searchEditFont != nullptr) {

@@ -223,8 +223,8 @@ TEST_F(SearchDialogTest, ThePatternEditHoldsAtMostThirtyThreeCharacters)
 TEST_F(SearchDialogTest, ShowsTheStoredPatternAsStoredInTheReadingFont)
 {
     const char16_t face[] = u"Test Face";
-    std::memcpy(appState.view->fontSettings.faceName, face, sizeof face);
-    appState.view->fontSettings.fontSize = 22;
+    std::memcpy(appState.view->fonts.fontSettings.faceName, face, sizeof face);
+    appState.view->fonts.fontSettings.fontSize = 22;
     appState.flags |= REVERSE_FLAG;
     // כעץ in display order, as OK stored it.
     SetSearchPattern(u"\u05E5\u05E2\u05DB");

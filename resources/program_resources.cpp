@@ -107,7 +107,13 @@ constexpr const char* TOOLBAR_ROWS[] = {
     "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000",
 };
 
-// The program's icon: an open book, at 16 x 16 and at 32 x 32.
+// The program's icon: an open book, at 16 x 16 and at 32 x 32. Its background (index 0) is
+// transparent, as an icon's mask leaves it, so the book stands on whatever is behind it.
+constexpr std::array<uint32_t, 9> ICON_PALETTE = {
+    0x00C0C0C0, 0xFF000000, 0xFF0000FF, 0xFFFF0000, 0xFF008000,
+    0xFFFFD700, 0xFF606060, 0xFFFFFFFF, 0xFF8B4513,
+};
+
 constexpr const char* ICON_SMALL_ROWS[] = {
     "0000000000000000",
     "0222220000222220",
@@ -234,8 +240,8 @@ constexpr int ICON_SMALL_SIZE = 16;
 constexpr int ICON_LARGE_SIZE = 32;
 
 constexpr BitmapResource ICON_IMAGES[] = {
-    {PROGRAM_ICON_ID, ICON_LARGE_SIZE, ICON_LARGE_SIZE, PALETTE, ICON_LARGE_ROWS},
-    {PROGRAM_ICON_ID, ICON_SMALL_SIZE, ICON_SMALL_SIZE, PALETTE, ICON_SMALL_ROWS},
+    {PROGRAM_ICON_ID, ICON_LARGE_SIZE, ICON_LARGE_SIZE, ICON_PALETTE, ICON_LARGE_ROWS},
+    {PROGRAM_ICON_ID, ICON_SMALL_SIZE, ICON_SMALL_SIZE, ICON_PALETTE, ICON_SMALL_ROWS},
 };
 
 constexpr IconResource ICONS[] = {

@@ -94,6 +94,20 @@ QAccessibleInterface* FindText(QAccessibleInterface* from)
     return nullptr;
 }
 
+// The names of the buttons below `from`.
+void CollectButtonNames(QAccessibleInterface* from, std::vector<QString>& names)
+{
+    if (from == nullptr) {
+        return;
+    }
+    if (from->role() == QAccessible::Button) {
+        names.push_back(from->text(QAccessible::Name));
+    }
+    for (int i = 0; i < from->childCount(); ++i) {
+        CollectButtonNames(from->child(i), names);
+    }
+}
+
 QString AllText(QAccessibleInterface* element)
 {
     return element->textInterface()->text(0, element->textInterface()->characterCount());
@@ -169,6 +183,16 @@ TEST_F(MainWindowAccessibilityTest, ThePageIsReadInReadingOrderAndFollowsPaging)
     EXPECT_TRUE(ReadsAsTheSource(second, paragraphs));
     // The pages overlap by the row kept from the first; the second goes on past the first's end.
     EXPECT_FALSE(first.contains(Lines(second).back())) << second.toStdString();
+}
+
+TEST_F(MainWindowAccessibilityTest, ToolButtonsAreCalledWhatTheirTipsSay)
+{
+    std::vector<QString> names;
+    CollectButtonNames(QAccessible::queryAccessibleInterface(top), names);
+    const std::vector<QString> tips{QStringLiteral("Previous Article"), QStringLiteral("Choose Article"),
+                                    QStringLiteral("Next Article"),     QStringLiteral("Choose Font"),
+                                    QStringLiteral("Search"),           QStringLiteral("Search Again")};
+    EXPECT_EQ(names, tips);
 }
 
 TEST_F(MainWindowAccessibilityTest, TheDesktopKnowsTheWindowByOurEntryAndIcon)

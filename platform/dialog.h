@@ -61,6 +61,9 @@ struct DialogItemTemplate {
     int x, y, cx, cy; // dialog units
     unsigned style;
     int resourceId; // the bitmap of a STATIC_BITMAP; 0 otherwise
+    // What a screen reader calls an item that shows no text of its own (a list, an edit, a
+    // picture); empty for items named by their text.
+    std::u16string_view accessibleName{};
 };
 
 struct DialogTemplate {

@@ -17,7 +17,13 @@ enum WindowMessage : unsigned {
     MSG_VSCROLL = 277,
     MSG_LBUTTON_DOWN = 513,
     MSG_CLOSE_READER = 1023, // sent from outside: close with the settings saved
+    // Ours, above the system's numbers: the accessibility layer asks a window for the text its
+    // page shows, in reading order. lParam points to a std::u16string the procedure fills; the
+    // result is VISIBLE_TEXT_GIVEN when it did, 0 from a window that shows no such text.
+    MSG_GET_VISIBLE_TEXT = 0x8001,
 };
+
+constexpr intptr_t VISIBLE_TEXT_GIVEN = 1;
 
 // Virtual keys of MSG_KEY_DOWN.
 enum VirtualKey : unsigned {

@@ -108,7 +108,13 @@ constexpr const char* TOOLBAR_ROWS[] = {
     "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000",
 };
 
-// The program's icon: an open book, at 16 x 16 and at 32 x 32.
+// The program's icon: an open book, at 16 x 16 and at 32 x 32. Its background (index 0) is
+// transparent, as an icon's mask leaves it, so the book stands on whatever is behind it.
+constexpr std::array<uint32_t, 9> ICON_PALETTE = {
+    0x00C0C0C0, 0xFF000000, 0xFF0000FF, 0xFFFF0000, 0xFF008000,
+    0xFFFFD700, 0xFF606060, 0xFFFFFFFF, 0xFF8B4513,
+};
+
 constexpr const char* ICON_SMALL_ROWS[] = {
     "0000000000000000",
     "0222220000222220",
@@ -209,9 +215,9 @@ constexpr unsigned RADIO_STYLE = ITEM_STYLE | BS_AUTORADIOBUTTON;
 
 // Font dialog 105. The "61" mapping sits above the other two in the right column.
 constexpr DialogItemTemplate FONT_DIALOG_ITEMS[] = {
-    {DialogItemKind::LIST_BOX, FACE_LIST_ID, u"", 7, 7, 107, 94, LIST_STYLE | LBS_SORT, 0},
-    {DialogItemKind::LIST_BOX, SIZE_LIST_ID, u"", 120, 44, 25, 56, LIST_STYLE, 0},
-    {DialogItemKind::EDIT, PREVIEW_ID, u"", 7, 106, 138, 50, PREVIEW_STYLE, 0},
+    {DialogItemKind::LIST_BOX, FACE_LIST_ID, u"", 7, 7, 107, 94, LIST_STYLE | LBS_SORT, 0, u"Font"},
+    {DialogItemKind::LIST_BOX, SIZE_LIST_ID, u"", 120, 44, 25, 56, LIST_STYLE, 0, u"Size"},
+    {DialogItemKind::EDIT, PREVIEW_ID, u"", 7, 106, 138, 50, PREVIEW_STYLE, 0, u"Preview"},
     {DialogItemKind::RADIO_BUTTON, MAPPING_61_ID, u"61", 116, 7, 29, 10, RADIO_STYLE, 0},
     {DialogItemKind::RADIO_BUTTON, MAPPING_224_ID, u"224", 116, 19, 29, 10, RADIO_STYLE, 0},
     {DialogItemKind::RADIO_BUTTON, MAPPING_5D0_ID, u"5D0", 116, 31, 29, 10, RADIO_STYLE, 0},
@@ -220,7 +226,8 @@ constexpr DialogItemTemplate FONT_DIALOG_ITEMS[] = {
 // About box 103. The link's text is the maker's home page (a build setting).
 constexpr unsigned LINK_STYLE = ITEM_STYLE | WS_TABSTOP | BS_OWNERDRAW;
 constexpr DialogItemTemplate ABOUT_DIALOG_ITEMS[] = {
-    {DialogItemKind::STATIC_BITMAP, STATIC_ITEM_ID, u"", 88, 7, 47, 20, ITEM_STYLE | SS_BITMAP, ABOUT_BITMAP_ID},
+    {DialogItemKind::STATIC_BITMAP, STATIC_ITEM_ID, u"", 88, 7, 47, 20, ITEM_STYLE | SS_BITMAP, ABOUT_BITMAP_ID,
+     u"Orvanel"},
     {DialogItemKind::STATIC_TEXT, STATIC_ITEM_ID, u"Version " ORVANEL_VERSION, 7, 24, 45, 8, ITEM_STYLE, 0},
     {DialogItemKind::OWNER_DRAWN_BUTTON, HOME_LINK_ID, u"" ORVANEL_HOME_PAGE, 7, 58, 100, 8, LINK_STYLE, 0},
 };
@@ -248,8 +255,8 @@ constexpr int ICON_SMALL_SIZE = 16;
 constexpr int ICON_LARGE_SIZE = 32;
 
 constexpr BitmapResource ICON_IMAGES[] = {
-    {PROGRAM_ICON_ID, ICON_LARGE_SIZE, ICON_LARGE_SIZE, PALETTE, ICON_LARGE_ROWS},
-    {PROGRAM_ICON_ID, ICON_SMALL_SIZE, ICON_SMALL_SIZE, PALETTE, ICON_SMALL_ROWS},
+    {PROGRAM_ICON_ID, ICON_LARGE_SIZE, ICON_LARGE_SIZE, ICON_PALETTE, ICON_LARGE_ROWS},
+    {PROGRAM_ICON_ID, ICON_SMALL_SIZE, ICON_SMALL_SIZE, ICON_PALETTE, ICON_SMALL_ROWS},
 };
 
 constexpr IconResource ICONS[] = {

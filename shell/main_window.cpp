@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include <string>
+
 #include "export/clipboard_export.h"
 #include "index/bookmarks.h"
 #include "index/navigation.h"
@@ -19,6 +21,7 @@
 #include "shell/web_links.h"
 #include "state/app_state.h"
 #include "view/article_view.h"
+#include "view/visible_text.h"
 
 namespace {
 
@@ -240,6 +243,12 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
     case MSG_CLOSE_READER:
         DestroyWindow(window);
         return 0;
+    case MSG_GET_VISIBLE_TEXT:
+        if (appState.view == nullptr || lParam == 0) {
+            return 0;
+        }
+        *reinterpret_cast<std::u16string*>(lParam) = VisibleTextInReadingOrder(appState.view);
+        return VISIBLE_TEXT_GIVEN;
     default:
         return DefWindowProc(window, message, wParam, lParam);
     }

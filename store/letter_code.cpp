@@ -19,6 +19,14 @@ char16_t MirrorBracket(char16_t unit)
     }
 }
 
+char16_t LetterCodeUnit(uint8_t code, int32_t base)
+{
+    if (code >= LETTER_CODE_FIRST && code <= LETTER_CODE_LAST) {
+        return static_cast<char16_t>(base + (code - LETTER_CODE_FIRST));
+    }
+    return code == LETTER_CODE_OPEN_BRACE ? u'{' : code;
+}
+
 namespace {
 
 char16_t* AcquireBuffer(ConversionBuffer* cache, int32_t length)
@@ -65,14 +73,7 @@ char16_t* LetterCodeToUnicode(const uint8_t* text, ConversionBuffer* cache, int3
     const int32_t base = appState.font.fontAsciiBase;
     int32_t converted = 0;
     while (converted < length && text[converted] != 0) {
-        uint8_t b = text[converted];
-        if (b >= LETTER_CODE_FIRST && b <= LETTER_CODE_LAST) {
-            units[converted] = static_cast<char16_t>(base + (b - LETTER_CODE_FIRST));
-        } else if (b == LETTER_CODE_OPEN_BRACE) {
-            units[converted] = u'{';
-        } else {
-            units[converted] = b;
-        }
+        units[converted] = LetterCodeUnit(text[converted], base);
         ++converted;
     }
     units[converted] = 0;

@@ -27,6 +27,9 @@ extern ConversionBuffer sharedConversionBuffer;
 // Null when no memory can be had.
 char16_t* LetterCodeToUnicode(const uint8_t* text, ConversionBuffer* cache, int32_t length);
 
+// The UTF-16 unit of one letter-code character with the letters mapped from `base`.
+char16_t LetterCodeUnit(uint8_t code, int32_t base);
+
 // The unit a bracket becomes when text is reversed: ( and ), [ and ], { and } swap; all others stay.
 char16_t MirrorBracket(char16_t unit);
 

@@ -136,6 +136,8 @@ struct PlatformApplication::Host {
 PlatformApplication::PlatformApplication(int& argc, char** argv) : host_(std::make_unique<Host>(argc, argv))
 {
     QApplication::setApplicationName(QStringLiteral("Orvanel"));
+    // The desktop matches our windows with our menu entry, and shows its icon for them.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVANEL_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
     SetMessageBoxHandler(ShowQtMessageBox);
     SetQuitHandler(QuitQtLoop);

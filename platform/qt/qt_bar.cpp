@@ -152,6 +152,7 @@ bool CommandBarAddAdornments(WindowHandle bar, unsigned)
     }
     auto* close = new QToolButton(commandBar->widget());
     close->setText(QStringLiteral("\u00D7"));
+    close->setAccessibleName(QStringLiteral("Close"));
     close->setAutoRaise(true);
     QtWindow* window = commandBar->parent();
     QObject::connect(close, &QToolButton::clicked, close, [window] { DestroyWindow(window); });
@@ -247,6 +248,8 @@ bool ToolBarAddButtons(WindowHandle bar, std::span<const ToolBarButton> buttons)
         }
         if (index + 1 < toolBar->toolTips.size()) {
             tool->setToolTip(toolBar->toolTips[index + 1]);
+            // A picture without text: a screen reader calls it what its tip says.
+            tool->setAccessibleName(toolBar->toolTips[index + 1]);
         }
         QtWindow* window = toolBar->parent();
         unsigned command = button.command;

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_client_area.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 
+#include "platform/qt/qt_accessible_page.h"
 #include "platform/qt/qt_device_context.h"
 #include "platform/qt/qt_key_map.h"
 #include "platform/window_messages.h"
@@ -43,6 +45,8 @@ QtClientArea::QtClientArea(PlatformWindow* owner, QWidget* parent, const ClientA
     if (style_.paintRequests) {
         // The backing image covers the whole client rectangle.
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // A window's page is text to a screen reader, not the bare widget Qt would offer.
+        QAccessible::registerAccessibleInterface(new QtAccessiblePage(this));
     }
     if (style_.keys) {
         setFocusPolicy(Qt::StrongFocus);
@@ -174,6 +178,15 @@ void QtClientArea::Detach()
     paintDc_ = nullptr;
 }
 
+std::u16string QtClientArea::VisibleText() const
+{
+    std::u16string text;
+    if (detached_ || owner_->Send(MSG_GET_VISIBLE_TEXT, 0, reinterpret_cast<intptr_t>(&text)) != VISIBLE_TEXT_GIVEN) {
+        return {};
+    }
+    return text;
+}
+
 void QtClientArea::paintEvent(QPaintEvent*)
 {
     if (invalid_) {
@@ -182,6 +195,12 @@ void QtClientArea::paintEvent(QPaintEvent*)
     if (!backing_.isNull()) {
         QPainter painter(this);
         painter.drawImage(0, 0, backing_);
+    }
+    // What the user now sees is what a screen reader hears of, while one listens.
+    if (style_.paintRequests && QAccessible::isActive()) {
+        if (auto* page = dynamic_cast<QtAccessiblePage*>(QAccessible::queryAccessibleInterface(this))) {
+            page->PageShown();
+        }
     }
 }
 

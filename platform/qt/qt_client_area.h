@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 #include "platform/window.h"
 
@@ -51,6 +52,10 @@ public:
 
     // The owner is going: no more messages reach it.
     void Detach();
+
+    // The text the owner's page shows, in reading order (MSG_GET_VISIBLE_TEXT); empty from an
+    // owner that shows none. A window's area offers it to screen readers.
+    std::u16string VisibleText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

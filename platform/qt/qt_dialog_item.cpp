@@ -163,6 +163,9 @@ QtDialogItem::QtDialogItem(QtDialog* dialog, const DialogItemTemplate& itemTempl
     : dialog_(dialog), id_(itemTemplate.id), kind_(itemTemplate.kind), style_(itemTemplate.style)
 {
     widget_ = CreateItemWidget(this, itemTemplate, module, parent);
+    if (!itemTemplate.accessibleName.empty()) {
+        widget_->setAccessibleName(ToQString(itemTemplate.accessibleName));
+    }
     widget_->setFocusPolicy(kind_ == DialogItemKind::STATIC_TEXT || kind_ == DialogItemKind::STATIC_BITMAP
                                 ? Qt::NoFocus
                                 : FocusPolicyOf(style_));

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVariant>
 
 #include "platform/qt/registry_hive_format.h"
@@ -94,23 +95,31 @@ QString Child(const QString& group, const QString& name)
 }
 
 // The names one level below the group: keys (values there) or groups (with something below).
+// The map is sorted, so the walk starts at the group and leaps over each child group's subtree:
+// a hive with a huge foreign key costs its size once, at reading, not at every lookup.
 QStringList NamesBelow(const Hive& from, const QString& group, bool groups)
 {
-    QString prefix = group.isEmpty() ? QString() : group + MAP_SEPARATOR;
+    const QString prefix = group.isEmpty() ? QString() : group + MAP_SEPARATOR;
     QStringList names;
-    for (auto it = from.values.cbegin(); it != from.values.cend(); ++it) {
-        if (!it.key().startsWith(prefix)) {
+    auto it = from.values.lowerBound(prefix);
+    while (it != from.values.cend() && it.key().startsWith(prefix)) {
+        QStringView rest = QStringView(it.key()).mid(prefix.size());
+        qsizetype slash = rest.indexOf(MAP_SEPARATOR);
+        if (slash < 0) {
+            if (!groups) {
+                names.append(rest.toString());
+            }
+            ++it;
             continue;
         }
-        QString rest = it.key().mid(prefix.size());
-        qsizetype slash = rest.indexOf(MAP_SEPARATOR);
-        if (groups && slash > 0) {
-            names.append(rest.left(slash));
-        } else if (!groups && slash < 0) {
-            names.append(rest);
+        QString child = rest.left(slash).toString();
+        if (groups) {
+            names.append(child);
         }
+        // Every key of the child's subtree starts with "child/"; "child" and the character after
+        // the separator is the first key past them.
+        it = from.values.lowerBound(prefix + child + QChar(MAP_SEPARATOR + 1));
     }
-    names.removeDuplicates();
     return names;
 }
 

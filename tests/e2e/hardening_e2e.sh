@@ -100,7 +100,6 @@ pids=()
 for _ in $(seq 1 10); do
   "$ORVANEL" >>"$E2E_DIR/starts.log" 2>&1 &
   pids+=($!)
-  E2E_READER_PIDS="${E2E_READER_PIDS:-} $!"
 done
 e2e_window Orvanel >/dev/null
 ended=0

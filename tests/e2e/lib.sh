@@ -18,11 +18,12 @@ e2e_fail() {
 }
 
 e2e_cleanup() {
-  if [ -n "${E2E_READER_PIDS:-}" ]; then
-    kill $E2E_READER_PIDS 2>/dev/null || true
-  fi
-  if [ -n "${E2E_XVFB_PID:-}" ]; then
-    kill "$E2E_XVFB_PID" 2>/dev/null || true
+  # Only processes this script started and has not reaped yet: a number it already waited for
+  # may belong to another program by now (process numbers wrap around quickly on a busy machine).
+  local running
+  running=$(jobs -p)
+  if [ -n "$running" ]; then
+    kill $running 2>/dev/null || true
   fi
   if [ -n "${E2E_DIR:-}" ]; then
     rm -rf "$E2E_DIR"
@@ -59,7 +60,9 @@ e2e_start_display() {
   # leak check that a sanitized reader runs at exit, whose status the tests check.
   export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus
   # The server writes its display number once it accepts connections.
-  Xvfb -displayfd 3 -screen 0 800x900x24 -nolisten tcp 3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
+  # -noreset: with no client left between two readers, the server would reset, and a reader
+  # connecting just then would find no display.
+  Xvfb -displayfd 3 -screen 0 800x900x24 -nolisten tcp -noreset 3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   e2e_wait_until 10 "the X server" test -s "$E2E_DIR/display"
   export DISPLAY=":$(tr -d '[:space:]' <"$E2E_DIR/display")"
@@ -73,7 +76,6 @@ e2e_settings_file() {
 # Starts the reader in the background with the given arguments.
 e2e_start_reader() {
   "$ORVANEL" "$@" >"$E2E_DIR/reader.log" 2>&1 &
-  E2E_READER_PIDS="${E2E_READER_PIDS:-} $!"
   E2E_LAST_PID=$!
 }
 

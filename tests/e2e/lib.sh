@@ -49,8 +49,10 @@ e2e_start_display() {
   # No session bus: the reader needs none, and the bus thread of Qt's would hold buffers past the
   # leak check that a sanitized reader runs at exit, whose status the tests check.
   export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus
-  # The server writes its display number once it accepts connections.
-  Xvfb -displayfd 3 -screen 0 800x900x24 -nolisten tcp 3>"$E2E_DIR/display" >/dev/null 2>&1 &
+  # The server writes its display number once it accepts connections. Without -noreset it starts
+  # afresh whenever its last client leaves, as a waiting xdotool does, and a reader connecting
+  # just then is refused ("could not connect to display").
+  Xvfb -displayfd 3 -screen 0 800x900x24 -nolisten tcp -noreset 3>"$E2E_DIR/display" >/dev/null 2>&1 &
   E2E_XVFB_PID=$!
   e2e_wait_until 10 "the X server" test -s "$E2E_DIR/display"
   export DISPLAY=":$(tr -d '[:space:]' <"$E2E_DIR/display")"

@@ -82,8 +82,9 @@ bool TodaysPortion(HebrewDate* date, PsalmPortion* portion, std::string* why)
         return false;
     }
     if (!HebrewDateOfCivilDate(civil, date)) {
-        *why = "no Hebrew date for " + std::to_string(civil.year) + "-" + std::to_string(civil.month) + "-" +
-               std::to_string(civil.day);
+        char day[sizeof "-2147483648-2147483648-2147483648"];
+        std::snprintf(day, sizeof day, "%04d-%02d-%02d", civil.year, civil.month, civil.day);
+        *why = std::string("there is no such day: ") + day;
         return false;
     }
     *portion = PortionOfHebrewDate(*date);

@@ -99,7 +99,7 @@ TEST(CivilDateTest, TheVariableFixesTodayAndABadOneIsReported)
         PsalmPortion portion{};
         std::string why;
         EXPECT_FALSE(TodaysPortion(&hebrew, &portion, &why)) << "a day that does not exist";
-        EXPECT_FALSE(why.empty());
+        EXPECT_EQ(why, "there is no such day: 2025-02-29");
     }
 }
 

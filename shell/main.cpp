@@ -12,6 +12,7 @@
 #include "shell/main_window.h"
 #include "shell/render_command.h"
 #include "shell/start_up.h"
+#include "shell/today_command.h"
 
 namespace {
 
@@ -21,11 +22,13 @@ constexpr const char* VERSION_TEXT = "Orvanel " ORVANEL_VERSION;
 
 void PrintUsage()
 {
-    std::printf("usage: orvanel [/today]\n"
+    std::printf("usage: orvanel [/today]           /today: open at the day's psalms of the monthly cycle\n"
                 "       orvanel --close            close the running reader, its settings saved\n"
                 "       orvanel --render N --out FILE.png [--size WxH] [--font FACE:SIZE] [--top ROW]\n"
                 "               [--select START:END]   paint article N's page into a PNG\n"
-                "       orvanel --help | --version\n");
+                "       orvanel --today [YYYY-MM-DD] print the Hebrew date and the psalms of the day\n"
+                "       orvanel --help | --version\n"
+                "environment: ORVANEL_TODAY=YYYY-MM-DD  the day /today and --today take as today\n");
 }
 
 // Sends the running reader the request to close; it saves its settings on the way out.
@@ -58,6 +61,9 @@ int main(int argc, char** argv)
     }
     if (argc > 1 && std::strcmp(argv[1], "--render") == 0) {
         return RunRenderCommand(argc, argv);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--today") == 0) {
+        return RunTodayCommand(argc, argv);
     }
     std::u16string commandLine;
     for (int i = 1; i < argc; ++i) {

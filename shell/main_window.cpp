@@ -18,6 +18,7 @@
 #include "shell/menu_bar_setup.h"
 #include "shell/reading_view_setup.h"
 #include "shell/settings_load_save.h"
+#include "shell/todays_portion.h"
 #include "shell/web_links.h"
 #include "state/app_state.h"
 #include "view/article_view.h"
@@ -167,6 +168,9 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
         return COMMAND_HANDLED;
     case CMD_CHECK_UPDATES:
         OpenUpdatePage(appState.mainWindow);
+        return COMMAND_HANDLED;
+    case CMD_TODAY:
+        GoToTodaysPortion(window);
         return COMMAND_HANDLED;
     case CMD_ABOUT:
         RunAboutDialog(window);

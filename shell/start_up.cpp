@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "index/daily_psalms.h"
 #include "index/navigation.h"
 #include "platform/instance.h"
 #include "platform/menu.h"
@@ -15,6 +16,7 @@
 #include "shell/main_window.h"
 #include "shell/settings_load_save.h"
 #include "shell/settings_store.h"
+#include "shell/todays_portion.h"
 #include "view/article_view.h"
 
 namespace {
@@ -28,6 +30,7 @@ bool taskBarWasVisible = false;
 // What another start, or "--close", may ask of the running reader.
 constexpr RemoteMessage MESSAGES_FROM_OTHER_STARTS[] = {
     {MSG_COMMAND, CMD_INDEX},
+    {MSG_COMMAND, CMD_TODAY},
     {MSG_CLOSE_READER, 0},
 };
 
@@ -47,11 +50,14 @@ bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b)
 }
 
 // Another reader runs: open its index when it is in front, bring it forward when another
-// program is, and leave it alone while one of its dialogs is.
+// program is, and leave it alone while one of its dialogs is. Asked for "/today", it goes to
+// today's portion wherever the foreground is: the word names what the user wants shown.
 void HandOverToRunningReader(WindowHandle running)
 {
     ForegroundRelation relation = GetForegroundRelation(running);
-    if (relation == FOREGROUND_IS_WINDOW) {
+    if (appState.todayRequested != 0) {
+        SendMessage(running, MSG_COMMAND, CMD_TODAY, 0);
+    } else if (relation == FOREGROUND_IS_WINDOW) {
         SendMessage(running, MSG_COMMAND, CMD_INDEX, 0);
     }
     if (relation == FOREGROUND_ELSEWHERE) {
@@ -90,6 +96,8 @@ WindowHandle StartInstance(int showCommand)
     }
     LoadSettings();
     SetCurrentArticle(0);
+    PsalmVerse todaysStart{};
+    bool today = appState.todayRequested != 0 && SettleTodaysPortion(&todaysStart);
     RegisterMainWindowClass(appState.instance, MAIN_WINDOW_CLASS);
     unsigned style = WS_VISIBLE;
     if ((appState.flags & SCROLL_BAR_FLAGS) != 0) {
@@ -110,6 +118,10 @@ WindowHandle StartInstance(int showCommand)
     if (appState.font.faceName[0] == 0) {
         RunFontDialog(window, &appState.font);
         ChangeFont(appState.view, &appState.font);
+    }
+    // Last, so that the rows counted are those of the font the page ends up with.
+    if (today) {
+        ShowPsalmVerse(window, todaysStart);
     }
     return window;
 }

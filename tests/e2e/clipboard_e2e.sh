@@ -74,8 +74,9 @@ grep -qF -- "$last23" <<<"$text23" || e2e_fail "the text lacks the last verse: $
 
 # Ctrl+E on Psalm 24: one document with the separator between the chapters, the texts one after
 # the other.
+before=$(e2e_picture "$window")
 xdotool key Right
-sleep 0.5
+e2e_wait_drawn "$window" "$before"
 xdotool key ctrl+e
 wait_for_clip UTF8_STRING "$first24"
 rtf=$(clip text/rtf)

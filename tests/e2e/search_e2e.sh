@@ -39,6 +39,10 @@ banner_pixels() {
   "$PROBE" "$E2E_DIR/page.xwd" count FFFF00 0 $(( height / 2 )) 10000 $(( height / 2 ))
 }
 
+has_banner() {
+  [ "$(banner_pixels)" -gt 200 ]
+}
+
 e2e_start_reader
 reader=$E2E_LAST_PID
 window=$(e2e_window Orvanel)
@@ -58,14 +62,13 @@ xdotool key Return
 wait_windows 2
 xdotool key Escape
 wait_windows 1
-sleep 0.3
 
 # The word clicked on the picture replaces the old pattern, which the dialog shows selected.
 e2e_focus "$window" 200 60
 xdotool key alt+F3
 wait_windows 2
 dialog=$(xdotool search --onlyvisible --name '^Orvanel$' | grep -v "^$window\$" | head -n 1)
-sleep 0.5
+e2e_wait_until 10 "the search dialog to be drawn" e2e_picture_still "$dialog"
 xwd -id "$dialog" -silent >"$E2E_DIR/dialog.xwd"
 # The picture's top grid line is the one black run exactly as long as the picture is wide.
 read -r picture_x picture_y < <("$PROBE" "$E2E_DIR/dialog.xwd" run 000000 154)
@@ -74,21 +77,21 @@ read -r picture_x picture_y < <("$PROBE" "$E2E_DIR/dialog.xwd" run 000000 154)
 # דשא in reading order: dalet (key 4), shin (key 26), alef (key 1); only Psalms 23, 37 and
 # Proverbs 27 hold it.
 for key in 4 26 1; do
+  before=$(e2e_picture "$dialog")
   xdotool mousemove --window "$dialog" $(( picture_x + $(key_x "$key") )) $(( picture_y + $(key_y "$key") )) click 1
-  sleep 0.2
+  e2e_wait_drawn "$dialog" "$before"
 done
 xdotool key Return
 wait_windows 1
-sleep 0.5
-yellow=$(banner_pixels)
-[ "$yellow" -gt 200 ] || e2e_fail "no banner after the search: $yellow yellow pixels"
+e2e_wait_until 10 "the banner after the search" has_banner
+e2e_wait_until 10 "the page to settle" e2e_picture_still "$window"
 
 # F3 goes on to the next psalm that holds the word; its banner comes with it.
 e2e_focus "$window" 200 60
+before=$(e2e_picture "$window")
 xdotool key F3
-sleep 0.5
-yellow=$(banner_pixels)
-[ "$yellow" -gt 200 ] || e2e_fail "no banner after F3: $yellow yellow pixels"
+e2e_wait_drawn "$window" "$before"
+has_banner || e2e_fail "no banner after F3: $(banner_pixels) yellow pixels"
 
 e2e_close_reader "$reader"
 settings=$(e2e_settings_file)

@@ -11,30 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_loop.h"
 #include "platform/qt/qt_window.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
-#include "resources/book_module.h"
-#include "resources/program_resources.h"
-#include "shell/main_window.h"
-#include "shell/start_up.h"
-#include "state/app_state.h"
+#include "tests/shell/real_main_window_fixture.h"
 #include "tools/book/commands.h"
 #include "view/article_view.h"
 
 namespace {
 
-// Psalm 119: a heading, a subheading and many pages of labelled verses.
-constexpr uint16_t LONG_ARTICLE = 119;
-constexpr int32_t FONT_SIZE = 16;
-constexpr std::u16string_view FACE = u"DejaVu Sans";
-
-const ResourceModule& Program()
-{
-    static const ResourceModule program = ProgramResources(BOOK_MODULE.entries);
-    return program;
-}
+constexpr std::u16string_view CLASS_NAME = u"AccessibilityTest";
 
 std::vector<QString> Lines(const QString& text)
 {
@@ -113,36 +99,19 @@ QString AllText(QAccessibleInterface* element)
     return element->textInterface()->text(0, element->textInterface()->characterCount());
 }
 
-// The real main window on Qt's offscreen platform, shown, with a long article.
-class MainWindowAccessibilityTest : public ::testing::Test {
+// The real main window, shown.
+class MainWindowAccessibilityTest : public RealMainWindowTest {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(RegisterMainWindowClass(&Program(), u"AccessibilityTest")); }
+    static void SetUpTestSuite() { RegisterClass(CLASS_NAME); }
 
     void SetUp() override
     {
-        saved = appState;
-        appState = AppState{};
-        appState.instance = &Program();
-        appState.flags = DEFAULT_FLAGS;
-        appState.currentArticle = LONG_ARTICLE;
-        appState.font.fontAsciiBase = DEFAULT_FONT_ASCII_BASE;
-        appState.font.fontSize = FONT_SIZE;
-        FACE.copy(appState.font.faceName, FACE_NAME_CAPACITY - 1);
-        window = CreateWindowEx(WS_EX_WINDOWEDGE, u"AccessibilityTest", u"Orvanel", WS_VISIBLE | WS_VSCROLL);
-        ASSERT_NE(window, nullptr);
-        ASSERT_NE(appState.view, nullptr);
+        RealMainWindowTest::SetUp();
+        Create(CLASS_NAME, 0);
         ShowWindow(window, SW_SHOWNORMAL);
         UpdateWindow(window);
         QApplication::processEvents();
         top = AsQtWindow(window)->widget();
-    }
-    void TearDown() override
-    {
-        if (window != nullptr) {
-            DestroyWindow(window);
-        }
-        TakeQuitRequest();
-        appState = saved;
     }
 
     // Page Down as the user presses it, on the widget that has the keyboard.
@@ -154,9 +123,7 @@ protected:
         QApplication::processEvents();
     }
 
-    WindowHandle window = nullptr;
     QWidget* top = nullptr;
-    AppState saved{};
 };
 
 TEST_F(MainWindowAccessibilityTest, ThePageIsReadInReadingOrderAndFollowsPaging)

@@ -2,65 +2,22 @@
 
 #include <string>
 
-#include "platform/message_loop.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
-#include "resources/book_module.h"
-#include "resources/program_resources.h"
-#include "state/app_state.h"
-#include "shell/main_window.h"
-#include "shell/start_up.h"
+#include "tests/shell/real_main_window_fixture.h"
 #include "view/article_view.h"
 
 namespace {
 
-// Psalm 119: many pages, so its last page leaves rows between lastTopLine and rowCount.
-constexpr uint16_t LONG_ARTICLE = 119;
-constexpr int32_t FONT_SIZE = 16;
-constexpr std::u16string_view FACE = u"DejaVu Sans";
+constexpr std::u16string_view CLASS_NAME = u"ScrollBarTest";
 
-const ResourceModule& Program()
-{
-    static const ResourceModule program = ProgramResources(BOOK_MODULE.entries);
-    return program;
-}
-
-// The real main window with its scroll bar, on Qt's offscreen platform.
-class MainWindowScrollBarTest : public ::testing::Test {
+// The real main window with its scroll bar; its last page leaves rows between lastTopLine and
+// rowCount.
+class MainWindowScrollBarTest : public RealMainWindowTest {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(RegisterMainWindowClass(&Program(), u"ScrollBarTest")); }
+    static void SetUpTestSuite() { RegisterClass(CLASS_NAME); }
 
-    void SetUp() override
-    {
-        saved = appState;
-        appState = AppState{};
-        appState.instance = &Program();
-        appState.flags = DEFAULT_FLAGS;
-        appState.currentArticle = LONG_ARTICLE;
-        appState.font.fontAsciiBase = DEFAULT_FONT_ASCII_BASE;
-        appState.font.fontSize = FONT_SIZE;
-        FACE.copy(appState.font.faceName, FACE_NAME_CAPACITY - 1);
-    }
-    void TearDown() override
-    {
-        if (window != nullptr) {
-            DestroyWindow(window);
-        }
-        TakeQuitRequest();
-        appState = saved;
-    }
-
-    // Creates the window as start-up does, with `lastPosition` as the stored top row.
-    void Create(uint16_t lastPosition)
-    {
-        appState.lastPosition = lastPosition;
-        window = CreateWindowEx(WS_EX_WINDOWEDGE, u"ScrollBarTest", u"Scroll bar test", WS_VISIBLE | WS_VSCROLL);
-        ASSERT_NE(window, nullptr);
-        ASSERT_NE(appState.view, nullptr);
-    }
-
-    WindowHandle window = nullptr;
-    AppState saved{};
+    void Create(uint16_t lastPosition) { RealMainWindowTest::Create(CLASS_NAME, lastPosition); }
 };
 
 // The last page may begin anywhere up to rowCount; the bar shows at most lastTopLine, and
@@ -71,9 +28,7 @@ TEST_F(MainWindowScrollBarTest, ATopRowPastLastTopLineSurvivesTheBar)
     const ArticleView* view = appState.view;
     ASSERT_GE(view->rowCount - view->lastTopLine, 2) << "the article must leave rows past lastTopLine";
     const auto stored = static_cast<uint16_t>(view->lastTopLine + (view->rowCount - view->lastTopLine) / 2);
-    DestroyWindow(window);
-    window = nullptr;
-    TakeQuitRequest();
+    Destroy();
 
     Create(stored);
     EXPECT_EQ(appState.view->topLine, stored);

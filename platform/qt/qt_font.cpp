@@ -31,7 +31,7 @@ QString FaceName(const LogFont& description)
 qreal CellPerEm(QFont font)
 {
     static std::map<std::pair<QString, int>, qreal> ratios;
-    auto key = std::make_pair(font.family(), font.weight());
+    auto key = std::make_pair(font.family(), static_cast<int>(font.weight()));
     auto known = ratios.find(key);
     if (known != ratios.end()) {
         return known->second;
@@ -87,7 +87,8 @@ QtFontFace::QtFontFace(const QFont& made)
 std::shared_ptr<QtFontFace> FontFaceFor(const LogFont& description)
 {
     using Key = std::tuple<QString, int32_t, int32_t, bool>;
-    static std::map<Key, std::shared_ptr<QtFontFace>> faces;
+    // Never destroyed: its fonts must not outlive the application that made them.
+    static auto& faces = *new std::map<Key, std::shared_ptr<QtFontFace>>;
     Key key{FaceName(description), description.height, description.weight, description.underline != 0};
     auto known = faces.find(key);
     if (known != faces.end()) {

@@ -1,5 +1,13 @@
 // The reading view over the Qt device context: laying out every article of the book for a page
-// width, and painting one page.
+// width, and painting one page. Qt's own QTextLayout lays out the same records in the same fonts
+// beside ours, and the run ends with the ratios of our times to its.
+#include <QFont>
+#include <QString>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -7,10 +15,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/ratio_reporter.h"
 #include "platform/offscreen.h"
+#include "platform/qt/qt_font.h"
 #include "resources/book_module.h"
 #include "state/app_state.h"
 #include "store/article_loader.h"
+#include "store/letter_code.h"
 #include "store/records.h"
 #include "view/article_view.h"
 
@@ -110,6 +121,95 @@ void BM_LayOutLongestArticle(benchmark::State& state)
 }
 BENCHMARK(BM_LayOutLongestArticle)->Arg(240)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// The fonts our layout uses for each style, as Qt fonts, taken from the view's own style fonts.
+class StyleQFonts {
+public:
+    explicit StyleQFonts(ArticleView* view) : view_(view) {}
+
+    const QFont& For(uint8_t flags)
+    {
+        auto style = static_cast<uint8_t>(flags & PARA_STYLE_MASK);
+        if (!made_[style]) {
+            SelectStyleFont(view_, style);
+            const FontCacheNode* node = view_->fonts.fontCache;
+            while (node->style != style) {
+                node = node->next;
+            }
+            fonts_[style] = FontFromDescription(node->font->logFont);
+            made_[style] = true;
+        }
+        return fonts_[style];
+    }
+
+private:
+    ArticleView* view_;
+    std::array<QFont, PARA_STYLE_MASK + 1> fonts_;
+    std::array<bool, PARA_STYLE_MASK + 1> made_{};
+};
+
+// QTextLayout breaking every text record of an article into lines of the page's width less the
+// record's indent, right to left where the record is; returns the lines made.
+int QtLayOut(const Article& article, StyleQFonts* fonts, int pageWidth)
+{
+    int lines = 0;
+    for (const uint8_t* record = article.bytes.data(); record[0] != 0; record = NextParagraphRecord(record)) {
+        if (IsRuleRecord(record[0])) {
+            continue;
+        }
+        QString text;
+        for (const uint8_t* p = ParagraphText(record); *p != 0; ++p) {
+            text.append(QChar(LetterCodeUnit(*p, appState.font.fontAsciiBase)));
+        }
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setTextDirection((record[0] & PARA_RIGHT_TO_LEFT) != 0 ? Qt::RightToLeft : Qt::LeftToRight);
+        QTextLayout layout(text, fonts->For(record[0]));
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const int width = std::max(pageWidth - (record[1] & PARAM_INDENT_MASK), 1);
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+void BM_QTextLayoutWholeBook(benchmark::State& state)
+{
+    const std::vector<Article>& book = Book();
+    const int width = static_cast<int>(state.range(0));
+    Page page = OpenPage(width, PAGE_HEIGHT);
+    StyleQFonts fonts(page.view);
+    int64_t lines = 0;
+    for (auto _ : state) {
+        lines = 0;
+        for (const Article& article : book) {
+            lines += QtLayOut(article, &fonts, width);
+        }
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(book.size()));
+    ClosePage(page);
+}
+BENCHMARK(BM_QTextLayoutWholeBook)->Arg(240)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_QTextLayoutLongestArticle(benchmark::State& state)
+{
+    const Article& article = Book()[LONGEST_ARTICLE - 1];
+    const int width = static_cast<int>(state.range(0));
+    Page page = OpenPage(width, PAGE_HEIGHT);
+    StyleQFonts fonts(page.view);
+    int lines = 0;
+    for (auto _ : state) {
+        lines = QtLayOut(article, &fonts, width);
+    }
+    state.counters["lines"] = lines;
+    ClosePage(page);
+}
+BENCHMARK(BM_QTextLayoutLongestArticle)->Arg(240)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 void BM_PaintPage(benchmark::State& state)
 {
     appState.instance = &BOOK_MODULE;
@@ -131,7 +231,14 @@ int main(int argc, char** argv)
 {
     StartOffscreenGraphics(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter({
+        {"BM_LayOutLongestArticle/240", "BM_QTextLayoutLongestArticle/240"},
+        {"BM_LayOutLongestArticle/1000", "BM_QTextLayoutLongestArticle/1000"},
+        {"BM_LayOutWholeBook/240", "BM_QTextLayoutWholeBook/240"},
+        {"BM_LayOutWholeBook/1000", "BM_QTextLayoutWholeBook/1000"},
+    });
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
     benchmark::Shutdown();
     return 0;
 }

@@ -8,6 +8,8 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/qt/qt_accessible_page.h"
 #include "platform/qt/qt_device_context.h"
@@ -17,6 +19,14 @@
 namespace {
 
 constexpr intptr_t NO_SCROLL_REQUEST = -1;
+
+// Set in the environment, the process ends once the page first reached the screen: start-up is
+// timed to that point (bench/startup).
+bool ExitAtFirstPaint()
+{
+    static const bool exit = std::getenv("ORVANEL_EXIT_AT_FIRST_PAINT") != nullptr;
+    return exit;
+}
 
 intptr_t ScrollRequestOfAction(int action)
 {
@@ -195,6 +205,11 @@ void QtClientArea::paintEvent(QPaintEvent*)
     if (!backing_.isNull()) {
         QPainter painter(this);
         painter.drawImage(0, 0, backing_);
+        if (style_.paintRequests && ExitAtFirstPaint()) {
+            painter.end();
+            std::fflush(nullptr);
+            std::_Exit(0);
+        }
     }
     // What the user now sees is what a screen reader hears of, while one listens.
     if (style_.paintRequests && QAccessible::isActive()) {

@@ -18,6 +18,14 @@ namespace {
 
 constexpr int DEFAULT_PIXELS_PER_INCH = 96;
 
+bool useAdvanceTables = true;
+
+// Fixed-point advance rounded up to whole pixels.
+int CeilPixels(int64_t advance)
+{
+    return static_cast<int>((advance + AdvanceTable::UNITS_PER_PIXEL - 1) / AdvanceTable::UNITS_PER_PIXEL);
+}
+
 QColor ToQColor(ColorRef color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
 // The run as Qt must see it so that it keeps the given order.
@@ -29,8 +37,13 @@ QString InGivenOrder(const char16_t* text, int count)
 } // namespace
 
 QtDeviceContext::QtDeviceContext(QImage* image, std::function<void()> drawn)
-    : image_(image), drawn_(std::move(drawn)), font_(FontFromDescription(logFont_)), metrics_(font_)
+    : image_(image), drawn_(std::move(drawn)), face_(FontFaceFor(logFont_))
 {
+}
+
+void UseAdvanceTables(bool use)
+{
+    useAdvanceTables = use;
 }
 
 QImage* QtDeviceContext::Target()
@@ -50,8 +63,7 @@ void QtDeviceContext::Drawn()
 
 void QtDeviceContext::FontSelected()
 {
-    font_ = FontFromDescription(logFont_);
-    metrics_ = QFontMetricsF(font_);
+    face_ = FontFaceFor(logFont_);
 }
 
 // A window's context draws into the window; only memory contexts take bitmaps.
@@ -68,66 +80,91 @@ void QtDeviceContext::BitmapSelected()
 
 TextMetrics QtDeviceContext::GetTextMetrics()
 {
-    QFontMetrics metrics(font_);
-    return TextMetrics{metrics.height(), metrics.ascent(), metrics.descent(), metrics.averageCharWidth(),
-                       metrics.maxWidth()};
+    return face_->textMetrics;
 }
 
 int QtDeviceContext::Extent(const QString& units) const
 {
-    return static_cast<int>(std::ceil(metrics_.horizontalAdvance(units)));
+    return static_cast<int>(std::ceil(face_->metrics.horizontalAdvance(units)));
+}
+
+int QtDeviceContext::ShapedFit(const char16_t* text, int units, int maxExtent) const
+{
+    const QFontMetricsF& metrics = face_->metrics;
+    auto fits = [&](int n) { return n == 0 || Extent(InGivenOrder(text, n)) <= maxExtent; };
+    // Summed character advances guess the count; whole runs measured around the guess settle
+    // it, so that shaping between characters is counted as drawing will count it.
+    int guess = 0;
+    qreal sum = 0;
+    while (guess < units && (sum += metrics.horizontalAdvance(QChar(text[guess]))) <= maxExtent) {
+        ++guess;
+    }
+    int low = 0;
+    int high = units + 1; // fits(low) holds, fits(high) does not (units + 1 never fits)
+    int step = 1;
+    if (fits(guess)) {
+        low = guess;
+        while (low + step <= units && fits(low + step)) {
+            low += step;
+            step *= 2;
+        }
+        high = std::min(low + step, units + 1);
+    } else {
+        high = guess;
+        while (high - step > 0 && !fits(high - step)) {
+            high -= step;
+            step *= 2;
+        }
+        low = std::max(high - step, 0);
+    }
+    while (high - low > 1) {
+        int middle = low + (high - low) / 2;
+        if (fits(middle)) {
+            low = middle;
+        } else {
+            high = middle;
+        }
+    }
+    return maxExtent < 0 ? 0 : low;
 }
 
 bool QtDeviceContext::GetTextExtentExPoint(const char16_t* text, int count, int maxExtent, int* fit, Size* size)
 {
     int units = UnitCount(text, count);
+    AdvanceTable& table = face_->advances;
+    if (useAdvanceTables && table.Covers(text, units)) {
+        // Advances are never negative, so the prefixes' widths only grow: the fit is where the
+        // walk first goes past maxExtent.
+        int64_t sum = 0;
+        int fitted = -1;
+        for (int i = 0; i < units && (fitted < 0 || size != nullptr); ++i) {
+            int64_t next = sum + table.Advance(text[i]);
+            if (fitted < 0 && CeilPixels(next) > maxExtent) {
+                fitted = i;
+            }
+            sum = next;
+        }
+        if (fit != nullptr) {
+            *fit = maxExtent < 0 ? 0 : (fitted < 0 ? units : fitted);
+        }
+        if (size != nullptr) {
+            *size = Size{CeilPixels(sum), face_->textMetrics.height};
+        }
+        return true;
+    }
     if (fit != nullptr) {
-        auto fits = [&](int n) { return n == 0 || Extent(InGivenOrder(text, n)) <= maxExtent; };
-        // Summed character advances guess the count; whole runs measured around the guess settle
-        // it, so that shaping between characters is counted as drawing will count it.
-        int guess = 0;
-        qreal sum = 0;
-        while (guess < units && (sum += metrics_.horizontalAdvance(QChar(text[guess]))) <= maxExtent) {
-            ++guess;
-        }
-        int low = 0;
-        int high = units + 1; // fits(low) holds, fits(high) does not (units + 1 never fits)
-        int step = 1;
-        if (fits(guess)) {
-            low = guess;
-            while (low + step <= units && fits(low + step)) {
-                low += step;
-                step *= 2;
-            }
-            high = std::min(low + step, units + 1);
-        } else {
-            high = guess;
-            while (high - step > 0 && !fits(high - step)) {
-                high -= step;
-                step *= 2;
-            }
-            low = std::max(high - step, 0);
-        }
-        while (high - low > 1) {
-            int middle = low + (high - low) / 2;
-            if (fits(middle)) {
-                low = middle;
-            } else {
-                high = middle;
-            }
-        }
-        *fit = maxExtent < 0 ? 0 : low;
+        *fit = ShapedFit(text, units, maxExtent);
     }
     if (size != nullptr) {
-        *size = Size{units == 0 ? 0 : Extent(InGivenOrder(text, units)), QFontMetrics(font_).height()};
+        *size = Size{units == 0 ? 0 : Extent(InGivenOrder(text, units)), face_->textMetrics.height};
     }
     return true;
 }
 
 int QtDeviceContext::DrawText(const char16_t* text, int count, const Rect& rect, unsigned format)
 {
-    QFontMetrics metrics(font_);
-    int height = metrics.height();
+    const TextMetrics& metrics = face_->textMetrics;
+    int height = metrics.height;
     QImage* target = Target();
     if (target == nullptr) {
         return height;
@@ -138,10 +175,10 @@ int QtDeviceContext::DrawText(const char16_t* text, int count, const Rect& rect,
     QPainter painter(target);
     painter.setClipRect(ToQRect(rect));
     painter.fillRect(QRect(x, y, width, height), ToQColor(bkColor_));
-    painter.setFont(font_);
+    painter.setFont(face_->font);
     painter.setPen(ToQColor(textColor_));
     painter.setLayoutDirection(Qt::LeftToRight);
-    painter.drawText(QPointF(x, y + metrics.ascent()), units);
+    painter.drawText(QPointF(x, y + metrics.ascent), units);
     painter.end();
     Drawn();
     return height;

@@ -6,15 +6,19 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 #include "platform/device_context_state.h"
+#include "platform/qt/qt_font.h"
 
 // A device context over a QImage. Every call paints with a QPainter of its own, so the image may
 // be resized (swapped in place) or shown between calls.
 //
 // Text: the units are drawn exactly as given, left to right. Qt would reorder right-to-left runs
 // by itself, so each run is wrapped in LEFT-TO-RIGHT OVERRIDE ... POP DIRECTIONAL FORMATTING for
-// drawing and for measuring alike. Extents are the run's advance rounded up to whole pixels.
+// drawing and for measuring alike. Extents are the run's advance rounded up to whole pixels: the
+// sum of the units' advances from the font's table where shaping is known to add nothing to it,
+// else the shaped run's.
 class QtDeviceContext : public DeviceContextState {
 public:
     // `image` is not owned; null for a memory context, which draws only once a bitmap is
@@ -39,14 +43,19 @@ private:
     void BitmapSelected() override;
     bool TakesBitmaps() const override;
     int Extent(const QString& units) const;
+    // GetTextExtentExPoint's fit by shaping prefixes of the run.
+    int ShapedFit(const char16_t* text, int units, int maxExtent) const;
     void Drawn();
 
     QImage* image_;
     QImage bitmapImage_; // over the selected bitmap's pixels
     std::function<void()> drawn_;
-    QFont font_;
-    QFontMetricsF metrics_;
+    std::shared_ptr<QtFontFace> face_;
 };
+
+// Whether contexts may measure runs by their fonts' advance tables (the default); off, every run
+// is shaped, for comparing the two.
+void UseAdvanceTables(bool use);
 
 // A device context drawing into `image` (not owned), owned by the caller (DeleteDC).
 DeviceContextHandle CreateImageDeviceContext(QImage* image, std::function<void()> drawn = nullptr);

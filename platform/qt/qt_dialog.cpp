@@ -166,6 +166,8 @@ void QtDialog::DeliverSize()
         return;
     }
     lastSize_ = size;
+    // A procedure that draws its client area does so at the new size from now on.
+    client_->Backing();
     Send(MSG_SIZE, 0, MakeLong(static_cast<uint16_t>(size.width()), static_cast<uint16_t>(size.height())));
 }
 

@@ -63,6 +63,9 @@ public:
     virtual bool IsVisible() const = 0;
     // Paints what is invalid now, instead of on the next pass of the loop.
     virtual void Update() = 0;
+    // Asks for a paint of the window's client area (the whole of it: rectangles are not kept
+    // apart); a window that paints only by itself ignores this.
+    virtual void Invalidate() {}
     virtual void BringToForeground() = 0;
     // Sends MSG_DESTROY and deletes the window; the handle is invalid afterwards.
     virtual void Destroy() = 0;
@@ -89,6 +92,7 @@ inline void MoveWindow(WindowHandle window, int x, int y, int width, int height,
 inline void ShowWindow(WindowHandle window, int showCommand) { window->Show(showCommand); }
 inline bool IsWindowVisible(WindowHandle window) { return window->IsVisible(); }
 inline void UpdateWindow(WindowHandle window) { window->Update(); }
+inline void InvalidateRect(WindowHandle window, const Rect*, bool) { window->Invalidate(); }
 inline void SetForegroundWindow(WindowHandle window) { window->BringToForeground(); }
 inline void DestroyWindow(WindowHandle window) { window->Destroy(); }
 

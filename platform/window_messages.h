@@ -9,6 +9,7 @@ enum WindowMessage : unsigned {
     MSG_SIZE = 5,
     MSG_ACTIVATE = 6,
     MSG_PAINT = 15,
+    MSG_ERASE_BACKGROUND = 20, // wParam: the device context to erase in
     MSG_SETTING_CHANGE = 26,
     MSG_WINDOW_POS_CHANGED = 71,
     MSG_HELP = 83,
@@ -16,6 +17,8 @@ enum WindowMessage : unsigned {
     MSG_COMMAND = 273,
     MSG_VSCROLL = 277,
     MSG_LBUTTON_DOWN = 513,
+    // The wheel turned: high word of wParam, signed, WHEEL_DELTA a notch away from the user.
+    MSG_MOUSE_WHEEL = 522,
     MSG_CLOSE_READER = 1023, // sent from outside: close with the settings saved
     // Ours, above the system's numbers: the accessibility layer asks a window for the text its
     // page shows, in reading order. lParam points to a std::u16string the procedure fills; the
@@ -24,6 +27,9 @@ enum WindowMessage : unsigned {
 };
 
 constexpr intptr_t VISIBLE_TEXT_GIVEN = 1;
+
+// MSG_MOUSE_WHEEL: the turn of one notch.
+constexpr int WHEEL_DELTA = 120;
 
 // Virtual keys of MSG_KEY_DOWN.
 enum VirtualKey : unsigned {

@@ -12,7 +12,11 @@ enum ResourceId : int {
     ABOUT_BITMAP_ID = 113,
     TOOLBAR_BITMAP_ID = 114,
     SEARCH_DIALOG_ID = 115,
+    INDEX_DIALOG_ID = 118,
     KEYBOARD_BITMAP_ID = 119,
+    CLOSED_GROUP_BITMAP_ID = 201, // the index pictures, 9 x 9 monochrome
+    OPEN_GROUP_BITMAP_ID = 202,
+    ARTICLE_BITMAP_ID = 203,
     GO_BUTTON_STRING_ID = 302,
     FILE_BUTTON_STRING_ID = 303,
 };

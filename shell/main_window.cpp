@@ -15,6 +15,7 @@
 #include "shell/check_marks.h"
 #include "shell/font_dialog.h"
 #include "shell/full_screen.h"
+#include "shell/index_dialog.h"
 #include "shell/menu_bar_setup.h"
 #include "shell/reading_view_setup.h"
 #include "shell/settings_load_save.h"
@@ -27,6 +28,7 @@
 namespace {
 
 constexpr unsigned POSITION_FLAGS_HIGH_BITS = 0xFFFF0000;
+constexpr int WHEEL_ROWS_PER_NOTCH = 3;
 
 void ScrollAndUpdate(WindowHandle window, int rows)
 {
@@ -152,6 +154,10 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
     case CMD_PREVIOUS_ARTICLE:
         PreviousArticle(window);
         return COMMAND_HANDLED;
+    case CMD_INDEX:
+    case CMD_CHOOSE_ARTICLE:
+        ChooseArticle(window);
+        return COMMAND_HANDLED;
     case CMD_SEARCH:
         RunSearchDialog(appState.mainWindow);
         return COMMAND_HANDLED;
@@ -190,7 +196,6 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
         CopyArticle(appState.view, 1);
         return COMMAND_HANDLED;
     default:
-        // The index commands arrive with their dialog.
         return COMMAND_NOT_HANDLED;
     }
 }
@@ -238,6 +243,12 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
         return DefWindowProc(window, message, wParam, lParam);
     case MSG_VSCROLL:
         return HandleScroll(window, message, wParam, lParam);
+    case MSG_MOUSE_WHEEL:
+        // The wheel moves rows as the arrow keys do, three a notch away from the user.
+        if (appState.view != nullptr) {
+            ScrollAndUpdate(window, -static_cast<int16_t>(HighWord(wParam)) / WHEEL_DELTA * WHEEL_ROWS_PER_NOTCH);
+        }
+        return 0;
     case MSG_LBUTTON_DOWN:
         if (appState.view != nullptr) {
             TapToPage(window, appState.view, LowWord(static_cast<uintptr_t>(lParam)),

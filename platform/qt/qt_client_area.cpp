@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdio>
@@ -246,6 +247,24 @@ void QtClientArea::mousePressEvent(QMouseEvent* event)
         return;
     }
     owner_->Send(MSG_LBUTTON_DOWN, 0, PointParameter(event->position().toPoint()));
+}
+
+void QtClientArea::wheelEvent(QWheelEvent* event)
+{
+    if (!style_.paintRequests || detached_) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    // Whole notches only, so that a touchpad's small steps add up to the rows a wheel moves.
+    wheelTurn_ += event->angleDelta().y();
+    int notches = wheelTurn_ / WHEEL_DELTA;
+    if (notches == 0) {
+        return;
+    }
+    wheelTurn_ -= notches * WHEEL_DELTA;
+    auto delta = static_cast<uint16_t>(static_cast<int16_t>(notches * WHEEL_DELTA));
+    owner_->Send(MSG_MOUSE_WHEEL, static_cast<uintptr_t>(MakeLong(0, delta)), 0);
 }
 
 bool QtClientArea::eventFilter(QObject* watched, QEvent* event)

@@ -62,6 +62,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -76,4 +77,5 @@ private:
     DeviceContextHandle paintDc_ = nullptr;
     bool invalid_;
     bool detached_ = false;
+    int wheelTurn_ = 0; // what a fine-grained wheel turned short of a whole notch
 };

@@ -75,7 +75,11 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, ModuleHandle module, Wi
     widget_->setWindowTitle(ToQString(dialogTemplate.caption));
     widget_->setFont(font_);
     // The items live on the client area; the procedure hears of its size, not of keys or paints.
-    ClientAreaStyle clientStyle{false, false, false, widget_->palette().color(QPalette::Window)};
+    // A dialog without items is one surface the procedure draws: it hears of keys and paints,
+    // on white, and of its scroll bar when the template asks for one.
+    bool surface = dialogTemplate.items.empty();
+    ClientAreaStyle clientStyle{surface && (dialogTemplate.style & WS_VSCROLL) != 0, surface, surface,
+                                surface ? QColor(Qt::white) : widget_->palette().color(QPalette::Window)};
     client_ = new QtClientArea(this, widget_, clientStyle);
     client_->resized = [this] { DeliverSize(); };
     okButton_ = new QPushButton(QStringLiteral("OK"), widget_);
@@ -162,6 +166,8 @@ void QtDialog::DeliverSize()
         return;
     }
     lastSize_ = size;
+    // A procedure that draws its client area does so at the new size from now on.
+    client_->Backing();
     Send(MSG_SIZE, 0, MakeLong(static_cast<uint16_t>(size.width()), static_cast<uint16_t>(size.height())));
 }
 
@@ -279,6 +285,21 @@ void QtDialog::Show(int showCommand)
 bool QtDialog::IsVisible() const
 {
     return widget_->isVisible();
+}
+
+void QtDialog::SetVerticalScrollInfo(const ScrollInfo& info, bool)
+{
+    client_->SetVerticalScrollInfo(info);
+}
+
+ScrollInfo QtDialog::GetVerticalScrollInfo() const
+{
+    return client_->VerticalScrollInfo();
+}
+
+void QtDialog::Invalidate()
+{
+    client_->Invalidate();
 }
 
 void QtDialog::Update()

@@ -76,6 +76,8 @@ public:
     void ReleaseDC(DeviceContextHandle dc) override;
     DeviceContextHandle BeginPaint() override;
     void EndPaint() override;
+    void SetVerticalScrollInfo(const ScrollInfo& info, bool redraw) override;
+    ScrollInfo GetVerticalScrollInfo() const override;
     intptr_t Send(unsigned message, uintptr_t wParam, intptr_t lParam) override;
     Rect ClientRect() const override;
     Rect WindowRect() const override;
@@ -83,6 +85,7 @@ public:
     void Show(int showCommand) override;
     bool IsVisible() const override;
     void Update() override;
+    void Invalidate() override;
     void BringToForeground() override;
     void Destroy() override;
 

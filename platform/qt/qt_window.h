@@ -47,7 +47,7 @@ public:
 
     // Messages the widget turns Qt's events into.
     void DeliverPaint();
-    void Invalidate();
+    void Invalidate() override;
 
 private:
     WindowProcedure procedure_;

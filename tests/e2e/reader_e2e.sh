@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The reader under a real X server: start, move with the keyboard, close from outside, and find
-# the new place in the settings; a second start hands over to the running reader and ends.
+# the new place in the settings; a second start hands over to the running reader, which opens
+# its index, and ends.
 # Usage: reader_e2e.sh PATH_TO_ORVANEL
 ORVANEL=$1
 source "$(dirname "$0")/lib.sh"
@@ -20,6 +21,12 @@ second=0
 "$ORVANEL" || second=$?
 [ "$second" -eq 0 ] || e2e_fail "the second start ended with $second"
 [ "$(pgrep -c -f "^$ORVANEL\$")" -eq 1 ] || e2e_fail "not exactly one reader runs"
+# The reader was in front, so the second start opened its index; Escape changes nothing.
+index=$(e2e_window "Choose Section")
+e2e_focus "$index" 5 5
+xdotool key Escape
+e2e_wait_until 10 "the index to close" e2e_window_gone "Choose Section"
+e2e_focus "$window" 200 60
 
 shown=$(e2e_picture "$window")
 xdotool key Right          # to Psalm 120

@@ -4,7 +4,11 @@
 //   xwd_probe SHOT.xwd count RRGGBB X Y W H     how many pixels of that colour the area holds
 //   xwd_probe SHOT.xwd run RRGGBB LENGTH         "X Y" of the first row-wise run of exactly LENGTH
 //                                               pixels of that colour, from the top; nothing if none
+//   xwd_probe SHOT.xwd match RRGGBB ROW...       "X Y" of every place, top to bottom, where the
+//                                               picture ROW... shows: '1' a pixel of that colour,
+//                                               '0' a pixel of another
 // Exit status 2 on a file it cannot read or a bad request.
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -22,7 +26,8 @@ constexpr int COLOR_ENTRY_SIZE = 12;
 constexpr uint32_t ZPIXMAP = 2;
 constexpr uint32_t LSB_FIRST = 0;
 constexpr int FAILED = 2;
-constexpr const char* USAGE = "usage: xwd_probe SHOT.xwd png OUT.png | count RRGGBB X Y W H | run RRGGBB LENGTH\n";
+constexpr const char* USAGE =
+    "usage: xwd_probe SHOT.xwd png OUT.png | count RRGGBB X Y W H | run RRGGBB LENGTH | match RRGGBB ROW...\n";
 
 enum Field {
     FIELD_HEADER_SIZE = 0,
@@ -138,6 +143,34 @@ int main(int argc, char** argv)
                     return 0;
                 }
                 x = end > x ? end : x + 1;
+            }
+        }
+        return 0;
+    }
+    if (request == QStringLiteral("match") && argc >= 5) {
+        const QRgb colour = 0xFF000000u | static_cast<QRgb>(std::strtoul(argv[3], nullptr, 16));
+        std::vector<QByteArray> rows;
+        for (int i = 4; i < argc; ++i) {
+            rows.emplace_back(argv[i]);
+        }
+        const int width = static_cast<int>(rows[0].size());
+        const int height = static_cast<int>(rows.size());
+        auto matches = [&](int left, int top) {
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    bool wanted = x < rows[y].size() && rows[y][x] == '1';
+                    if ((image.pixel(left + x, top + y) == colour) != wanted) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+        for (int y = 0; y + height <= image.height(); ++y) {
+            for (int x = 0; x + width <= image.width(); ++x) {
+                if (matches(x, y)) {
+                    std::printf("%d %d\n", x, y);
+                }
             }
         }
         return 0;

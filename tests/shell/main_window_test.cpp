@@ -89,6 +89,21 @@ TEST_F(MainWindowTest, ScrollTable)
     }
 }
 
+TEST_F(MainWindowTest, WheelScrollsThreeRowsANotchThroughTheScrollPath)
+{
+    struct Turn {
+        int delta; // WHEEL_DELTA a notch away from the user
+        int topLine;
+    };
+    for (Turn turn : {Turn{-WHEEL_DELTA, 3}, Turn{-2 * WHEEL_DELTA, 9}, Turn{WHEEL_DELTA, 6}, Turn{10 * WHEEL_DELTA, 0}}) {
+        auto wParam = static_cast<uintptr_t>(MakeLong(0, static_cast<uint16_t>(static_cast<int16_t>(turn.delta))));
+        EXPECT_EQ(MainWindowProc(&window, MSG_MOUSE_WHEEL, wParam, 0), 0);
+        EXPECT_EQ(view->topLine, turn.topLine) << turn.delta;
+        ASSERT_FALSE(window.scrollCalls.empty());
+        EXPECT_EQ(window.scrollCalls.back().info.position, turn.topLine) << "the scroll bar follows";
+    }
+}
+
 TEST_F(MainWindowTest, HomeAndEndStepRelativelyOrByAPage)
 {
     view->topLine = 10;

@@ -87,7 +87,9 @@ DeviceContextHandle TestDeviceContext::CreateCompatibleDC()
 bool TestDeviceContext::BitBlt(int x, int y, int width, int height, DeviceContextHandle source, int sourceX,
                                int sourceY, uint32_t rop)
 {
-    blits.push_back(Blit{sequence_++, x, y, width, height, source, sourceX, sourceY, rop});
+    auto* memory = dynamic_cast<TestDeviceContext*>(source);
+    BitmapHandle sourceBitmap = memory != nullptr ? memory->bitmap_ : nullptr;
+    blits.push_back(Blit{sequence_++, x, y, width, height, source, sourceX, sourceY, rop, sourceBitmap});
     return true;
 }
 

@@ -52,6 +52,7 @@ public:
         int sourceX;
         int sourceY;
         uint32_t rop;
+        BitmapHandle sourceBitmap; // what the source had selected
     };
 
 

@@ -18,6 +18,12 @@ IndexDialogState indexDialog;
 
 namespace {
 
+bool indexDialogRunning = false;
+
+} // namespace
+
+namespace {
+
 constexpr intptr_t KEY_TAKEN = 0;
 constexpr intptr_t KEY_LEFT = 1;
 constexpr intptr_t MESSAGE_TAKEN = 1;
@@ -203,10 +209,17 @@ intptr_t IndexDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam
 
 uint16_t RunIndexDialog(ModuleHandle instance, WindowHandle owner, uint16_t current, const FontSettings* fontSettings)
 {
+    // The dialog's state is one record: a request that arrives while the dialog runs (two starts
+    // at once may each ask for the index) leaves the open dialog alone.
+    if (indexDialogRunning) {
+        return 0;
+    }
+    indexDialogRunning = true;
     indexDialog = IndexDialogState{};
     indexDialog.dialogFont = fontSettings;
     indexDialog.chosenArticle = current;
     DialogBoxParam(instance, INDEX_DIALOG_ID, owner, IndexDialogProc, 0);
+    indexDialogRunning = false;
     return indexDialog.chosenArticle;
 }
 

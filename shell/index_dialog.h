@@ -22,7 +22,8 @@ struct IndexDialogState {
 };
 extern IndexDialogState indexDialog;
 
-// Runs the dialog over `owner`: the tapped article, `current` after OK, 0 after Cancel.
+// Runs the dialog over `owner`: the tapped article, `current` after OK, 0 after Cancel, and 0 at
+// once while the dialog runs already.
 uint16_t RunIndexDialog(ModuleHandle instance, WindowHandle owner, uint16_t current,
                         const FontSettings* fontSettings);
 

@@ -150,6 +150,19 @@ reader=$E2E_LAST_PID
 [ "$(readers_running)" -eq 1 ] || e2e_fail "not exactly one reader beside planted sockets"
 e2e_close_reader "$reader"
 
+# --- Two requests for the index at once (two starts that both found the reader in front): one
+# dialog opens, and --close still ends the reader cleanly.
+e2e_store_settings "$FONT"
+start_and_show
+reader=$E2E_LAST_PID
+e2e_focus "$(e2e_find_window Orvanel)" 200 300
+[ "$(ask_raw 'send 273 119\nsend 273 119\n')" = "0|0|" ] || e2e_fail "the index requests were not taken"
+index=$(e2e_window "Choose Section")
+e2e_wait_until 10 "the index to be drawn" e2e_picture_still "$index"
+shown=$(xdotool search --onlyvisible --name '^Choose Section$' | wc -l)
+[ "$shown" -eq 1 ] || e2e_fail "$shown index dialogs are open"
+e2e_close_reader "$reader"
+
 # --- Stored values at the edges: the reader starts, draws and ends with status 0. Lessons the
 # book has not show "Resource not found", during which --close must still reach it.
 edge_case() {

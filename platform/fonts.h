@@ -13,10 +13,10 @@ constexpr uint8_t HEBREW_CHARSET = 177;
 constexpr unsigned RASTER_FONTTYPE = 0x1;
 constexpr unsigned TRUETYPE_FONTTYPE = 0x4;
 
-// What the enumeration tells of a family beside its description: the metrics of a font of it
-// at the default height, and its character set (HEBREW_CHARSET when its fonts cover Hebrew).
+// What the enumeration tells of a family beside its description: its character set
+// (HEBREW_CHARSET when its fonts cover Hebrew). No font of the family is made to tell it: making
+// one for every installed family costs more than the whole rest of the reader's start.
 struct FontFamilyMetrics {
-    TextMetrics metrics;
     uint8_t charset;
 };
 

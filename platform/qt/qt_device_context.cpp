@@ -37,7 +37,7 @@ QString InGivenOrder(const char16_t* text, int count)
 } // namespace
 
 QtDeviceContext::QtDeviceContext(QImage* image, std::function<void()> drawn)
-    : image_(image), drawn_(std::move(drawn)), face_(FontFaceFor(logFont_))
+    : image_(image), drawn_(std::move(drawn))
 {
 }
 
@@ -63,7 +63,15 @@ void QtDeviceContext::Drawn()
 
 void QtDeviceContext::FontSelected()
 {
-    face_ = FontFaceFor(logFont_);
+    face_.reset();
+}
+
+QtFontFace& QtDeviceContext::Face() const
+{
+    if (face_ == nullptr) {
+        face_ = FontFaceFor(logFont_);
+    }
+    return *face_;
 }
 
 // A window's context draws into the window; only memory contexts take bitmaps.
@@ -80,17 +88,17 @@ void QtDeviceContext::BitmapSelected()
 
 TextMetrics QtDeviceContext::GetTextMetrics()
 {
-    return face_->textMetrics;
+    return Face().textMetrics;
 }
 
 int QtDeviceContext::Extent(const QString& units) const
 {
-    return static_cast<int>(std::ceil(face_->metrics.horizontalAdvance(units)));
+    return static_cast<int>(std::ceil(Face().metrics.horizontalAdvance(units)));
 }
 
 int QtDeviceContext::ShapedFit(const char16_t* text, int units, int maxExtent) const
 {
-    const QFontMetricsF& metrics = face_->metrics;
+    const QFontMetricsF& metrics = Face().metrics;
     auto fits = [&](int n) { return n == 0 || Extent(InGivenOrder(text, n)) <= maxExtent; };
     // Summed character advances guess the count; whole runs measured around the guess settle
     // it, so that shaping between characters is counted as drawing will count it.
@@ -131,7 +139,7 @@ int QtDeviceContext::ShapedFit(const char16_t* text, int units, int maxExtent) c
 bool QtDeviceContext::GetTextExtentExPoint(const char16_t* text, int count, int maxExtent, int* fit, Size* size)
 {
     int units = UnitCount(text, count);
-    AdvanceTable& table = face_->advances;
+    AdvanceTable& table = Face().advances;
     if (useAdvanceTables && table.Covers(text, units)) {
         // Advances are never negative, so the prefixes' widths only grow: the fit is where the
         // walk first goes past maxExtent.
@@ -148,7 +156,7 @@ bool QtDeviceContext::GetTextExtentExPoint(const char16_t* text, int count, int 
             *fit = maxExtent < 0 ? 0 : (fitted < 0 ? units : fitted);
         }
         if (size != nullptr) {
-            *size = Size{CeilPixels(sum), face_->textMetrics.height};
+            *size = Size{CeilPixels(sum), Face().textMetrics.height};
         }
         return true;
     }
@@ -156,14 +164,14 @@ bool QtDeviceContext::GetTextExtentExPoint(const char16_t* text, int count, int 
         *fit = ShapedFit(text, units, maxExtent);
     }
     if (size != nullptr) {
-        *size = Size{units == 0 ? 0 : Extent(InGivenOrder(text, units)), face_->textMetrics.height};
+        *size = Size{units == 0 ? 0 : Extent(InGivenOrder(text, units)), Face().textMetrics.height};
     }
     return true;
 }
 
 int QtDeviceContext::DrawText(const char16_t* text, int count, const Rect& rect, unsigned format)
 {
-    const TextMetrics& metrics = face_->textMetrics;
+    const TextMetrics& metrics = Face().textMetrics;
     int height = metrics.height;
     QImage* target = Target();
     if (target == nullptr) {
@@ -175,7 +183,7 @@ int QtDeviceContext::DrawText(const char16_t* text, int count, const Rect& rect,
     QPainter painter(target);
     painter.setClipRect(ToQRect(rect));
     painter.fillRect(QRect(x, y, width, height), ToQColor(bkColor_));
-    painter.setFont(face_->font);
+    painter.setFont(Face().font);
     painter.setPen(ToQColor(textColor_));
     painter.setLayoutDirection(Qt::LeftToRight);
     painter.drawText(QPointF(x, y + metrics.ascent), units);

@@ -42,6 +42,9 @@ private:
     void FontSelected() override;
     void BitmapSelected() override;
     bool TakesBitmaps() const override;
+    // The selected font's face, made on first use: a context is made with the stock font and
+    // most are given another before they measure or draw anything.
+    QtFontFace& Face() const;
     int Extent(const QString& units) const;
     // GetTextExtentExPoint's fit by shaping prefixes of the run.
     int ShapedFit(const char16_t* text, int units, int maxExtent) const;
@@ -50,7 +53,7 @@ private:
     QImage* image_;
     QImage bitmapImage_; // over the selected bitmap's pixels
     std::function<void()> drawn_;
-    std::shared_ptr<QtFontFace> face_;
+    mutable std::shared_ptr<QtFontFace> face_; // null until Face() is first asked for
 };
 
 // Whether contexts may measure runs by their fonts' advance tables (the default); off, every run

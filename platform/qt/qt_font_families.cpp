@@ -1,5 +1,4 @@
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,7 +7,6 @@
 #include <vector>
 
 #include "platform/fonts.h"
-#include "platform/qt/qt_font.h"
 
 namespace {
 
@@ -65,14 +63,7 @@ int EnumFontFamilies(DeviceContextHandle, FontFamilyProcedure procedure, intptr_
         LogFont description{};
         int length = std::min(static_cast<int>(family.name.size()), LF_FACESIZE - 1);
         std::copy_n(family.name.utf16(), length, description.faceName);
-        QFontMetrics fontMetrics(FontFromDescription(description));
-        FontFamilyMetrics metrics{};
-        metrics.metrics.height = fontMetrics.height();
-        metrics.metrics.ascent = fontMetrics.ascent();
-        metrics.metrics.descent = fontMetrics.descent();
-        metrics.metrics.aveCharWidth = fontMetrics.averageCharWidth();
-        metrics.metrics.maxCharWidth = fontMetrics.maxWidth();
-        metrics.charset = family.hebrew ? HEBREW_CHARSET : ANSI_CHARSET;
+        FontFamilyMetrics metrics{family.hebrew ? HEBREW_CHARSET : ANSI_CHARSET};
         unsigned type = family.scalable ? TRUETYPE_FONTTYPE : RASTER_FONTTYPE;
         result = procedure(&description, &metrics, type, data);
         if (result == 0) {

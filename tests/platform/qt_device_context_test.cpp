@@ -185,6 +185,55 @@ TEST_F(QtDeviceContextTest, HeightSignPicksCharacterOrCellHeight)
     DeleteObject(character);
 }
 
+// A context makes its font's face only when it first measures or draws: whatever was selected
+// last is what it measures with, the stock font when nothing else was.
+TEST(QtDeviceContextFaceTest, MeasuresWithTheFontSelectedLast)
+{
+    QImage image(IMAGE_WIDTH, IMAGE_HEIGHT, QImage::Format_RGB32);
+    const TextMetrics stock = FontFaceFor(GetSystemFont()->logFont)->textMetrics;
+    LogFont description{};
+    description.height = -(stock.height + 20);
+    FontHandle large = CreateFontIndirect(&description);
+    const TextMetrics largeMetrics = FontFaceFor(large->logFont)->textMetrics;
+    ASSERT_NE(largeMetrics.height, stock.height);
+
+    struct Case {
+        const char* name;
+        bool measureFirst;
+        bool selectLarge;
+        bool selectStockBack;
+        int height;
+    } const cases[] = {
+        {"nothing selected", false, false, false, stock.height},
+        {"large selected", false, true, false, largeMetrics.height},
+        {"large selected after measuring with the stock font", true, true, false, largeMetrics.height},
+        {"stock selected back before any use", false, true, true, stock.height},
+        {"stock selected back after measuring with it", true, true, true, stock.height},
+    };
+    for (const Case& c : cases) {
+        QtDeviceContext dc{&image};
+        if (c.measureFirst) {
+            TextMetrics first{};
+            GetTextMetrics(&dc, &first);
+            ASSERT_EQ(first.height, stock.height) << c.name;
+        }
+        FontHandle previous = c.selectLarge ? SelectObject(&dc, large) : nullptr;
+        if (c.selectStockBack) {
+            SelectObject(&dc, previous);
+        }
+        TextMetrics metrics{};
+        GetTextMetrics(&dc, &metrics);
+        EXPECT_EQ(metrics.height, c.height) << c.name;
+        Size size{};
+        GetTextExtentPoint(&dc, u"abc", 3, &size);
+        EXPECT_EQ(size.cy, c.height) << c.name;
+        if (c.selectLarge && !c.selectStockBack) {
+            SelectObject(&dc, previous);
+        }
+    }
+    DeleteObject(large);
+}
+
 // A description may hold any 32-bit height; beyond the bound it makes the font of the bound.
 TEST(QtFontTest, HeightsAtTheEdgesMakeTheFontOfTheBound)
 {

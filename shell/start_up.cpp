@@ -124,7 +124,9 @@ void LoadMakerSettings()
         taskBarWasVisible = taskBarWindow != nullptr && IsWindowVisible(taskBarWindow);
     }
     appState.menuBarOnBottom = ReadSettingDword(MAKER_KEY, MENU_BAR_ON_BOTTOM_VALUE, 0);
-    appState.surroundingGutter = BoundedGutter(ReadSettingDword(MAKER_KEY, SURROUNDING_GUTTER_VALUE, 0));
+    appState.surroundingGutter = SettingExists(MAKER_KEY, SURROUNDING_GUTTER_VALUE)
+                                     ? BoundedGutter(ReadSettingDword(MAKER_KEY, SURROUNDING_GUTTER_VALUE, 0))
+                                     : GUTTER_FOR_SCREEN;
 }
 
 int ReaderMain(ModuleHandle instance, std::u16string_view commandLine, int showCommand)

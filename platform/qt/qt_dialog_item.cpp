@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -61,6 +62,22 @@ private:
     QtDialogItem* item_;
 };
 
+// A multi-line edit that leaves Enter to its dialog, which takes it as OK.
+class QtDialogMultiLineEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->ignore();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+};
+
 Qt::FocusPolicy FocusPolicyOf(unsigned style)
 {
     return (style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus;
@@ -82,7 +99,7 @@ QWidget* CreateEdit(unsigned style, QWidget* parent)
 {
     Qt::Alignment alignment = (style & ES_RIGHT) != 0 ? Qt::AlignRight : Qt::AlignLeft;
     if ((style & ES_MULTILINE) != 0) {
-        auto* edit = new QPlainTextEdit(parent);
+        auto* edit = (style & ES_WANTRETURN) != 0 ? new QPlainTextEdit(parent) : new QtDialogMultiLineEdit(parent);
         QTextOption option = edit->document()->defaultTextOption();
         option.setAlignment(alignment);
         edit->document()->setDefaultTextOption(option);

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -60,6 +61,34 @@ protected:
 
 private:
     QtDialogItem* item_;
+};
+
+// A static picture: the bitmap drawn for the device pixel ratio of the screen it is on at the
+// moment, where a plain label would smooth the art's one picture up to it.
+class QtBitmapStatic : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    void SetArt(const QImage& art)
+    {
+        art_ = art;
+        setPixmap(QPixmap::fromImage(art));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (art_.isNull()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        style()->drawItemPixmap(&painter, contentsRect(), static_cast<int>(alignment()),
+                                SharpPixmap(art_, devicePixelRatioF()));
+    }
+
+private:
+    QImage art_;
 };
 
 // A multi-line edit that leaves Enter to its dialog, which takes it as OK.
@@ -133,10 +162,10 @@ QWidget* CreateStaticText(const QString& text, unsigned style, QWidget* parent)
 
 QWidget* CreateBitmapStatic(int bitmapId, ModuleHandle module, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new QtBitmapStatic(parent);
     BitmapHandle bitmap = LoadBitmapResource(module, bitmapId);
     if (bitmap != nullptr) {
-        label->setPixmap(QPixmap::fromImage(ImageFromBitmap(*bitmap)));
+        label->SetArt(ImageFromBitmap(*bitmap));
         DeleteBitmap(bitmap);
     }
     return label;

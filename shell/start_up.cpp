@@ -15,6 +15,7 @@
 #include "shell/main_window.h"
 #include "shell/settings_load_save.h"
 #include "shell/settings_store.h"
+#include "shell/window_placement.h"
 #include "view/article_view.h"
 
 namespace {
@@ -102,6 +103,8 @@ WindowHandle StartInstance(int showCommand)
     }
     if (fullScreen != 0) {
         CoverScreenFromTop(window);
+    } else {
+        RestoreWindowPlacement(window);
     }
     ShowWindow(window, showCommand);
     UpdateWindow(window);

@@ -48,6 +48,8 @@ constexpr unsigned ES_RIGHT = 0x2;
 constexpr unsigned ES_MULTILINE = 0x4;
 constexpr unsigned ES_AUTOVSCROLL = 0x40;
 constexpr unsigned ES_AUTOHSCROLL = 0x80;
+// A multi-line edit keeps Enter as a line break; without this Enter presses the dialog's OK.
+constexpr unsigned ES_WANTRETURN = 0x1000;
 constexpr unsigned SS_CENTER = 0x1;
 constexpr unsigned SS_NOPREFIX = 0x80;
 constexpr unsigned BS_AUTORADIOBUTTON = 0x9;

@@ -117,6 +117,9 @@ const WindowClass* FindWindowClass(std::u16string_view className);
 WindowHandle CreateWindowEx(unsigned exStyle, std::u16string_view className, std::u16string_view title,
                             unsigned style);
 
+// Whether a frame in screen pixels lies wholly on one of the screens present now.
+bool RectFitsOnScreen(const Rect& frame);
+
 // The platform's version; ours reports 4.20.
 struct PlatformVersion {
     int major;

@@ -42,6 +42,7 @@ enum VirtualKey : unsigned {
     VK_UP = 38,
     VK_RIGHT = 39,
     VK_DOWN = 40,
+    VK_F1 = 0x70,
     VK_F3 = 0x72,
 };
 

@@ -7,9 +7,25 @@
 #include "store/article_loader.h"
 #include "view/article_view.h"
 
+namespace {
+
+// The desktop margin at 96 pixels per inch, grown with the screen's resolution.
+constexpr int DESKTOP_GUTTER = 8;
+constexpr int REFERENCE_PIXELS_PER_INCH = 96;
+
+} // namespace
+
+int DesktopGutter(DeviceContextHandle dc)
+{
+    return DESKTOP_GUTTER * GetDeviceCaps(dc, LOGPIXELSX) / REFERENCE_PIXELS_PER_INCH;
+}
+
 int CreateReadingView(WindowHandle window)
 {
     DeviceContextHandle dc = GetDC(window);
+    if (appState.surroundingGutter == GUTTER_FOR_SCREEN) {
+        appState.surroundingGutter = DesktopGutter(dc);
+    }
     Rect page = GetClientRect(window);
     if (appState.menuBarOnBottom != 0) {
         page.bottom -= appState.menuBarHeight;

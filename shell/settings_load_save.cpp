@@ -10,6 +10,7 @@
 #include "platform/registry.h"
 #include "shell/bookmark_storage.h"
 #include "shell/settings_store.h"
+#include "shell/window_placement.h"
 #include "state/app_state.h"
 #include "state/checked_alloc.h"
 #include "view/article_view.h"
@@ -56,6 +57,10 @@ void WriteSettings()
     WriteProductDword(FLAGS_VALUE, appState.flags);
     if (appState.currentArticle != 0) {
         WriteProductDword(LESSON_VALUE, appState.currentArticle);
+    }
+    // A full-screen window says nothing of where the user wants it in a desktop.
+    if (appState.mainWindow != nullptr && fullScreen == 0) {
+        StoreWindowPlacement(appState.mainWindow);
     }
 }
 

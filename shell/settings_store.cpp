@@ -59,6 +59,17 @@ bool WriteValue(const char16_t* name, uint32_t type, const void* data, uint32_t 
 
 } // namespace
 
+bool SettingExists(const char16_t* keyPath, const char16_t* name)
+{
+    RegistryKeyHandle key = RegistryOpenKey(keyPath, KEY_READ);
+    if (key == nullptr) {
+        return false;
+    }
+    bool exists = RegistryQueryValue(key, name, nullptr, nullptr, nullptr);
+    RegistryCloseKey(key);
+    return exists;
+}
+
 int32_t ReadSettingDword(const char16_t* keyPath, const char16_t* name, int32_t fallback)
 {
     RegistryKeyHandle key = RegistryOpenKey(keyPath, KEY_READ);

@@ -37,6 +37,9 @@ inline constexpr const char16_t* SURROUNDING_GUTTER_VALUE = u"SurroundingGutter"
 int32_t ReadSettingDword(const char16_t* keyPath, const char16_t* name, int32_t fallback);
 int32_t ReadProductDword(const char16_t* name, int32_t fallback);
 
+// Whether the key holds a value of that name, whatever its type and bytes.
+bool SettingExists(const char16_t* keyPath, const char16_t* name);
+
 // The value's bytes, whatever its type, as UTF-16 text: the block holds twice the stored size
 // and is zero past the stored bytes, so the text always ends with a NUL. Null on failure.
 char16_t* ReadProductString(const char16_t* name);

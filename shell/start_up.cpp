@@ -17,6 +17,7 @@
 #include "shell/settings_load_save.h"
 #include "shell/settings_store.h"
 #include "shell/todays_portion.h"
+#include "shell/window_placement.h"
 #include "view/article_view.h"
 
 namespace {
@@ -110,6 +111,8 @@ WindowHandle StartInstance(int showCommand)
     }
     if (fullScreen != 0) {
         CoverScreenFromTop(window);
+    } else {
+        RestoreWindowPlacement(window);
     }
     ShowWindow(window, showCommand);
     UpdateWindow(window);
@@ -136,7 +139,9 @@ void LoadMakerSettings()
         taskBarWasVisible = taskBarWindow != nullptr && IsWindowVisible(taskBarWindow);
     }
     appState.menuBarOnBottom = ReadSettingDword(MAKER_KEY, MENU_BAR_ON_BOTTOM_VALUE, 0);
-    appState.surroundingGutter = BoundedGutter(ReadSettingDword(MAKER_KEY, SURROUNDING_GUTTER_VALUE, 0));
+    appState.surroundingGutter = SettingExists(MAKER_KEY, SURROUNDING_GUTTER_VALUE)
+                                     ? BoundedGutter(ReadSettingDword(MAKER_KEY, SURROUNDING_GUTTER_VALUE, 0))
+                                     : GUTTER_FOR_SCREEN;
 }
 
 int ReaderMain(ModuleHandle instance, std::u16string_view commandLine, int showCommand)

@@ -31,6 +31,9 @@ constexpr int32_t DEFAULT_FONT_ASCII_BASE = FONT_ASCII_BASE_UNICODE;
 constexpr int32_t MAX_FONT_SIZE = 512;
 // No window is larger than the 16-bit sizes its messages carry, so a wider margin changes nothing.
 constexpr int MAX_SURROUNDING_GUTTER = 0xFFFF;
+// surroundingGutter when "SurroundingGutter" is not stored: a desktop window has no bezel around
+// the page, so it keeps a margin of its own, sized for the screen when the view is made.
+constexpr int GUTTER_FOR_SCREEN = -1;
 
 // Settings hold any 32-bit number; these keep the arithmetic on them inside int.
 constexpr int32_t BoundedFontSize(int32_t size) { return std::clamp(size, -MAX_FONT_SIZE, MAX_FONT_SIZE); }

@@ -244,7 +244,7 @@ bool ToolBarAddButtons(WindowHandle bar, std::span<const ToolBarButton> buttons)
         auto* tool = new QToolButton(toolBar->widget());
         tool->setAutoRaise(true);
         if (button.image >= 0 && static_cast<size_t>(button.image) < toolBar->images.size()) {
-            tool->setIcon(QIcon(QPixmap::fromImage(toolBar->images[static_cast<size_t>(button.image)])));
+            tool->setIcon(SharpIcon(toolBar->images[static_cast<size_t>(button.image)]));
         }
         if (index + 1 < toolBar->toolTips.size()) {
             tool->setToolTip(toolBar->toolTips[index + 1]);

@@ -239,6 +239,10 @@ void QtClientArea::keyPressEvent(QKeyEvent* event)
         return;
     }
     owner_->Send(MSG_KEY_DOWN, key, 0);
+    // F1 is also the user's request for help, whatever the procedure made of the key.
+    if (key == VK_F1 && !detached_) {
+        owner_->Send(MSG_HELP, 0, 0);
+    }
 }
 
 void QtClientArea::mousePressEvent(QMouseEvent* event)

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -7,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -61,6 +63,50 @@ private:
     QtDialogItem* item_;
 };
 
+// A static picture: the bitmap drawn for the device pixel ratio of the screen it is on at the
+// moment, where a plain label would smooth the art's one picture up to it.
+class QtBitmapStatic : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    void SetArt(const QImage& art)
+    {
+        art_ = art;
+        setPixmap(QPixmap::fromImage(art));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (art_.isNull()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        style()->drawItemPixmap(&painter, contentsRect(), static_cast<int>(alignment()),
+                                SharpPixmap(art_, devicePixelRatioF()));
+    }
+
+private:
+    QImage art_;
+};
+
+// A multi-line edit that leaves Enter to its dialog, which takes it as OK.
+class QtDialogMultiLineEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->ignore();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+};
+
 Qt::FocusPolicy FocusPolicyOf(unsigned style)
 {
     return (style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus;
@@ -82,7 +128,7 @@ QWidget* CreateEdit(unsigned style, QWidget* parent)
 {
     Qt::Alignment alignment = (style & ES_RIGHT) != 0 ? Qt::AlignRight : Qt::AlignLeft;
     if ((style & ES_MULTILINE) != 0) {
-        auto* edit = new QPlainTextEdit(parent);
+        auto* edit = (style & ES_WANTRETURN) != 0 ? new QPlainTextEdit(parent) : new QtDialogMultiLineEdit(parent);
         QTextOption option = edit->document()->defaultTextOption();
         option.setAlignment(alignment);
         edit->document()->setDefaultTextOption(option);
@@ -116,10 +162,10 @@ QWidget* CreateStaticText(const QString& text, unsigned style, QWidget* parent)
 
 QWidget* CreateBitmapStatic(int bitmapId, ModuleHandle module, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new QtBitmapStatic(parent);
     BitmapHandle bitmap = LoadBitmapResource(module, bitmapId);
     if (bitmap != nullptr) {
-        label->setPixmap(QPixmap::fromImage(ImageFromBitmap(*bitmap)));
+        label->SetArt(ImageFromBitmap(*bitmap));
         DeleteBitmap(bitmap);
     }
     return label;

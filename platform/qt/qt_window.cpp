@@ -1,6 +1,8 @@
 #include "platform/qt/qt_window.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "platform/bitmaps.h"
 #include "platform/qt/qt_bitmap_image.h"
@@ -214,4 +216,15 @@ WindowHandle CreateWindowEx(unsigned, std::u16string_view className, std::u16str
     Rect client = window->ClientRect();
     window->Send(MSG_SIZE, 0, MakeLong(static_cast<uint16_t>(client.right), static_cast<uint16_t>(client.bottom)));
     return window;
+}
+
+bool RectFitsOnScreen(const Rect& frame)
+{
+    const QRect wanted(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->geometry().contains(wanted)) {
+            return true;
+        }
+    }
+    return false;
 }

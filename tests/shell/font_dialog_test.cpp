@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/dialog.h"
 #include "platform/fonts.h"
+#include "platform/qt/qt_dialog.h"
 #include "platform/window_messages.h"
 #include "resources/resource_ids.h"
 #include "shell/font_dialog.h"
@@ -220,6 +225,48 @@ TEST_F(FontDialogTest, CancelLeavesTheSettingsAsTheyWere)
     });
     EXPECT_EQ(result, IDCANCEL_COMMAND);
     EXPECT_EQ(std::memcmp(&settings, &before, sizeof settings), 0);
+}
+
+// Enter and Escape as the user presses them, with the keyboard focus on each control.
+TEST_F(FontDialogTest, EnterPressesOkWhereverTheFocusIsAndEscapeCancels)
+{
+    struct Case {
+        int focus;
+        int key;
+        intptr_t result;
+    };
+    const Case cases[] = {
+        {PREVIEW_ID, Qt::Key_Return, IDOK_COMMAND},
+        {PREVIEW_ID, Qt::Key_Enter, IDOK_COMMAND},
+        {FACE_LIST_ID, Qt::Key_Return, IDOK_COMMAND},
+        {SIZE_LIST_ID, Qt::Key_Return, IDOK_COMMAND},
+        {PREVIEW_ID, Qt::Key_Escape, IDCANCEL_COMMAND},
+    };
+    std::u16string face = FamilyWithCharset(HEBREW_CHARSET);
+    ASSERT_FALSE(face.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "control " << c.focus << ", key " << std::hex << c.key);
+        FontSettings settings = Settings(u"", 0, FONT_ASCII_BASE_UNICODE);
+        std::u16string previewAfter;
+        intptr_t result = Run(&settings, [&](WindowHandle dialog) {
+            Pick(dialog, FACE_LIST_ID, face);
+            Pick(dialog, SIZE_LIST_ID, u"14");
+            QWidget* control = AsQtDialogItem(GetDlgItem(dialog, c.focus))->widget();
+            control->setFocus();
+            QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+            QApplication::sendEvent(control, &press);
+            if (c.focus == PREVIEW_ID) {
+                previewAfter = ItemText(dialog, PREVIEW_ID);
+            }
+        });
+        EXPECT_EQ(result, c.result);
+        const bool ok = c.result == IDOK_COMMAND;
+        EXPECT_EQ(std::u16string(settings.faceName), ok ? face : u"");
+        EXPECT_EQ(settings.fontSize, ok ? 14 : 0);
+        if (c.focus == PREVIEW_ID) {
+            EXPECT_EQ(previewAfter, Letters(FONT_ASCII_BASE_UNICODE)) << "the key went into the preview";
+        }
+    }
 }
 
 TEST_F(FontDialogTest, AsciiMappingHasItsOwnButton)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/device_context.h"
+#include "platform/handles.h"
+
+// A value of the reader's own beside the product's: where the main window was when the reader
+// last closed, as the text "left,top,width,height" in screen pixels.
+inline constexpr const char16_t* WINDOW_PLACEMENT_VALUE = u"WindowPlacement";
+
+// The text of a frame, and the frame of a text: four decimal numbers separated by commas, a
+// width and height above 0. Nothing for any other text.
+std::u16string FormatWindowPlacement(const Rect& frame);
+std::optional<Rect> ParseWindowPlacement(std::u16string_view text);
+
+// Puts the window where the stored placement says, when that frame fits on a screen that is
+// there now; otherwise (or with none stored) the window keeps the platform's default place.
+void RestoreWindowPlacement(WindowHandle window);
+
+// Stores the window's frame as the placement, for the next start.
+void StoreWindowPlacement(WindowHandle window);

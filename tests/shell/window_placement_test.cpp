@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/message_loop.h"
+#include "platform/registry.h"
+#include "platform/window.h"
+#include "resources/book_module.h"
+#include "resources/program_resources.h"
+#include "shell/settings_load_save.h"
+#include "shell/settings_store.h"
+#include "shell/start_up.h"
+#include "shell/window_placement.h"
+#include "state/app_state.h"
+#include "tests/shell/settings_fixture.h"
+
+namespace {
+
+constexpr const char16_t* WINDOW_CLASS = u"WindowPlacementTest";
+
+const ResourceModule& Program()
+{
+    static const ResourceModule program = ProgramResources(BOOK_MODULE.entries);
+    return program;
+}
+
+bool SameFrame(const Rect& a, const Rect& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+std::string Text(const Rect& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " to " + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+}
+
+// The real main window on the offscreen platform, whose one screen is 800 x 600.
+class WindowPlacementTest : public SettingsTest {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(RegisterMainWindowClass(&Program(), WINDOW_CLASS)); }
+
+    void SetUp() override
+    {
+        SettingsTest::SetUp();
+        SetStoredText(PRODUCT_KEY, FONT_NAME_VALUE, u"DejaVu Sans");
+        SetStoredDword(PRODUCT_KEY, LESSON_VALUE, 1);
+        appState.instance = &Program();
+        LoadMakerSettings();
+        LoadSettings();
+    }
+
+    void TearDown() override
+    {
+        if (window != nullptr) {
+            DestroyWindow(window);
+            TakeQuitRequest();
+        }
+        SettingsTest::TearDown();
+    }
+
+    WindowHandle Create()
+    {
+        window = CreateWindowEx(WS_EX_WINDOWEDGE, WINDOW_CLASS, u"Window placement", WS_VISIBLE | WS_VSCROLL);
+        return window;
+    }
+
+    WindowHandle window = nullptr;
+};
+
+TEST_F(WindowPlacementTest, TheStoredFrameComesBackOnlyWhenItFitsOnAScreen)
+{
+    ASSERT_NE(Create(), nullptr);
+    const Rect platformDefault = GetWindowRect(window);
+    struct Case {
+        const char16_t* stored;
+        bool restored;
+        Rect frame;
+    };
+    const Case cases[] = {
+        {u"130,90,520,430", true, {130, 90, 650, 520}},
+        {u"0,0,800,600", true, {0, 0, 800, 600}},
+        {u"5000,5000,520,430", false, {}},
+        {u"-600,0,520,430", false, {}},
+        {u"300,200,520,430", false, {}}, // reaches past the screen's bottom right
+        {u"130,90,520", false, {}},
+        {u"130,90,520,430,7", false, {}},
+        {u"130,90,0,430", false, {}},
+        {u"130, 90,520,430", false, {}},
+        {u"2147483647,0,5,5", false, {}},
+        {u"", false, {}},
+    };
+    for (const Case& c : cases) {
+        const std::u16string stored = c.stored;
+        SCOPED_TRACE(std::string(stored.begin(), stored.end()));
+        MoveWindow(window, platformDefault.left, platformDefault.top, platformDefault.right - platformDefault.left,
+                   platformDefault.bottom - platformDefault.top, false);
+        SetStoredText(PRODUCT_KEY, WINDOW_PLACEMENT_VALUE, stored);
+        RestoreWindowPlacement(window);
+        const Rect expected = c.restored ? c.frame : platformDefault;
+        EXPECT_TRUE(SameFrame(GetWindowRect(window), expected))
+            << Text(GetWindowRect(window)) << " instead of " << Text(expected);
+    }
+}
+
+TEST_F(WindowPlacementTest, TheFrameAtExitIsStoredWithTheOtherSettings)
+{
+    ASSERT_NE(Create(), nullptr);
+    MoveWindow(window, 40, 30, 333, 444, false);
+    DestroyWindow(window);
+    window = nullptr;
+    TakeQuitRequest();
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, WINDOW_PLACEMENT_VALUE), (StoredValue{REG_SZ, TextBytes(u"40,30,333,444")}));
+}
+
+TEST_F(WindowPlacementTest, AFullScreenExitKeepsTheStoredFrame)
+{
+    SetStoredText(PRODUCT_KEY, WINDOW_PLACEMENT_VALUE, u"130,90,520,430");
+    ASSERT_NE(Create(), nullptr);
+    fullScreen = 1;
+    MoveWindow(window, 0, 0, 800, 600, false);
+    DestroyWindow(window);
+    window = nullptr;
+    TakeQuitRequest();
+    fullScreen = 0;
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, WINDOW_PLACEMENT_VALUE), (StoredValue{REG_SZ, TextBytes(u"130,90,520,430")}));
+}
+
+} // namespace

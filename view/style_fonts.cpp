@@ -17,8 +17,6 @@ constexpr int SMALL_DEFAULT_HEIGHT = 14;
 
 int32_t StyleHeight(int32_t fontSize, uint8_t style)
 {
-    // The scaling must not overflow for a size that reached the fonts unbounded.
-    fontSize = BoundedFontSize(fontSize);
     if ((style & PARA_LARGE) != 0) {
         return fontSize != 0 ? fontSize * LARGE_NUMERATOR / LARGE_DENOMINATOR : LARGE_DEFAULT_HEIGHT;
     }

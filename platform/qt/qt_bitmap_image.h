@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 
 #include "platform/bitmaps.h"
 
@@ -17,3 +19,8 @@ QPixmap SharpPixmap(const QImage& art, qreal ratio);
 // The art as an icon that every screen up to MAX_SHARP_RATIO draws the same way.
 constexpr int MAX_SHARP_RATIO = 4;
 QIcon SharpIcon(const QImage& art);
+
+// Keeps `image` a surface of `size` in the program's units at the screen's device pixel ratio,
+// so that what is drawn on it in those units is drawn at the screen's own pixels. A new size or
+// ratio starts from `fill`.
+void FitSurfaceImage(QImage& image, QSize size, qreal ratio, const QColor& fill);

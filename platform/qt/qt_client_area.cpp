@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "platform/qt/qt_accessible_page.h"
+#include "platform/qt/qt_bitmap_image.h"
 #include "platform/qt/qt_device_context.h"
 #include "platform/qt/qt_key_map.h"
 #include "platform/window_messages.h"
@@ -158,12 +159,8 @@ Rect QtClientArea::ClientRect() const
 QImage* QtClientArea::Backing()
 {
     Rect client = ClientRect();
-    QSize size(std::max(client.right, 1), std::max(client.bottom, 1));
-    if (backing_.size() != size) {
-        QImage resized(size, QImage::Format_RGB32);
-        resized.fill(style_.fill);
-        backing_.swap(resized);
-    }
+    FitSurfaceImage(backing_, QSize(std::max(client.right, 1), std::max(client.bottom, 1)), devicePixelRatioF(),
+                    style_.fill);
     return &backing_;
 }
 
@@ -200,6 +197,10 @@ std::u16string QtClientArea::VisibleText() const
 
 void QtClientArea::paintEvent(QPaintEvent*)
 {
+    // On a screen of another pixel ratio the owner draws again, at that screen's pixels.
+    if (style_.paintRequests && !backing_.isNull() && backing_.devicePixelRatio() != devicePixelRatioF()) {
+        invalid_ = true;
+    }
     if (invalid_) {
         DeliverPaint();
     }

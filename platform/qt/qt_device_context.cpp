@@ -244,9 +244,14 @@ bool QtDeviceContext::BitBlt(int x, int y, int width, int height, DeviceContextH
     if (rop != SRCCOPY || from == nullptr || from->Target() == nullptr || target == nullptr) {
         return false;
     }
+    // Both rectangles are in the program's units; each image has its own pixels per unit. Without
+    // smoothing, pixel art reaches a finer target as whole repeated pixels.
+    const QImage& sourceImage = *from->Target();
+    const qreal ratio = sourceImage.devicePixelRatio();
     QPainter painter(target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(x, y), *from->Target(), QRect(sourceX, sourceY, width, height));
+    painter.drawImage(QRectF(x, y, width, height), sourceImage,
+                      QRectF(sourceX * ratio, sourceY * ratio, width * ratio, height * ratio));
     painter.end();
     Drawn();
     return true;

@@ -230,12 +230,8 @@ QtDialogItem::~QtDialogItem()
 
 QImage* QtDialogItem::SizedImage()
 {
-    QSize size(std::max(widget_->width(), 1), std::max(widget_->height(), 1));
-    if (image_.size() != size) {
-        QImage resized(size, QImage::Format_RGB32);
-        resized.fill(Qt::white);
-        image_.swap(resized);
-    }
+    FitSurfaceImage(image_, QSize(std::max(widget_->width(), 1), std::max(widget_->height(), 1)),
+                    widget_->devicePixelRatioF(), Qt::white);
     return &image_;
 }
 
@@ -335,7 +331,7 @@ const QImage& QtDialogItem::DrawOwnerDrawn(unsigned state)
     if (fontHandle_ != nullptr) {
         dc->SelectFont(&fontCopy_);
     }
-    DrawItem record{ODT_BUTTON, id_, ODA_DRAWENTIRE, state, this, dc, {0, 0, image->width(), image->height()}};
+    DrawItem record{ODT_BUTTON, id_, ODA_DRAWENTIRE, state, this, dc, {0, 0, widget_->width(), widget_->height()}};
     dialog_->Send(MSG_DRAW_ITEM, static_cast<uintptr_t>(id_), reinterpret_cast<intptr_t>(&record));
     delete dc;
     return image_;

@@ -13,6 +13,7 @@
 
 #include "platform/bitmaps.h"
 #include "platform/message_loop.h"
+#include "platform/qt/qt_client_area.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_window.h"
 #include "platform/window.h"
@@ -20,6 +21,8 @@
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
 #include "shell/about_dialog.h"
+#include "shell/index_dialog.h"
+#include "shell/settings_load_save.h"
 #include "shell/start_up.h"
 #include "state/app_state.h"
 #include "tests/shell/dialog_script.h"
@@ -86,12 +89,71 @@ int ArtColoursShown(const QImage& drawn, const QSet<QRgb>& art)
     return static_cast<int>(shown.size());
 }
 
+// How often the art, enlarged by whole pixels to the screen's ratio, appears in the drawing.
+int ArtShown(const QImage& drawn, int bitmapId)
+{
+    BitmapHandle bitmap = LoadBitmapResource(&Program(), bitmapId);
+    if (bitmap == nullptr) {
+        return 0;
+    }
+    const int ratio = ExpectedRatio();
+    const int width = bitmap->width * ratio;
+    const int height = bitmap->height * ratio;
+    auto matches = [&](int left, int top) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                uint32_t art = bitmap->pixels[static_cast<size_t>(y / ratio * bitmap->width + x / ratio)];
+                if (drawn.pixel(left + x, top + y) != (art | 0xFF000000u)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    int shown = 0;
+    for (int top = 0; top + height <= drawn.height(); ++top) {
+        for (int left = 0; left + width <= drawn.width(); ++left) {
+            shown += matches(left, top) ? 1 : 0;
+        }
+    }
+    DeleteBitmap(bitmap);
+    return shown;
+}
+
+// Blocks of ratio x ratio screen pixels, on the screen's grid, that hold more than one colour:
+// none when the drawing is a picture of the program's pixels enlarged to the screen's.
+int BlocksWithDetail(const QImage& drawn)
+{
+    const int ratio = ExpectedRatio();
+    int detailed = 0;
+    for (int top = 0; top + ratio <= drawn.height(); top += ratio) {
+        for (int left = 0; left + ratio <= drawn.width(); left += ratio) {
+            bool uniform = true;
+            for (int y = top; y < top + ratio && uniform; ++y) {
+                for (int x = left; x < left + ratio && uniform; ++x) {
+                    uniform = drawn.pixel(x, y) == drawn.pixel(left, top);
+                }
+            }
+            detailed += uniform ? 0 : 1;
+        }
+    }
+    return detailed;
+}
+
 // The widget as the screen shows it, at the screen's ratio.
 QImage Drawn(QWidget* widget)
 {
     QPixmap grabbed = widget->grab();
     EXPECT_EQ(grabbed.devicePixelRatio(), ExpectedRatio());
     return grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// What a client area shows of its own drawing, without the scroll bar Qt draws beside it.
+QImage DrawnClient(QtClientArea* area)
+{
+    const Rect client = area->ClientRect();
+    const int ratio = ExpectedRatio();
+    return Drawn(area).copy(0, 0, client.right * ratio, client.bottom * ratio);
 }
 
 class SharpPicturesTest : public ::testing::Test {
@@ -159,6 +221,48 @@ TEST_F(SharpPicturesTest, TheAboutScrollShowsItsArtWithoutBlends)
         }
     });
     EXPECT_TRUE(seen) << "the About box shows no picture";
+}
+
+TEST_F(SharpPicturesTest, ThePageIsDrawnAtTheScreensPixels)
+{
+    if (ExpectedRatio() == 1) {
+        GTEST_SKIP() << "only a screen of a higher ratio tells";
+    }
+    auto* page = AsQtWindow(window)->widget()->findChild<QtClientArea*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_GT(BlocksWithDetail(DrawnClient(page)), 0) << "the page is its pixels enlarged";
+}
+
+TEST_F(SharpPicturesTest, TheIndexShowsItsPicturesWholeAndItsTextAtTheScreensPixels)
+{
+    for (int i = 0; i < INDEX_ICON_COUNT; ++i) {
+        appState.indexIcons[i] = LoadBitmapResource(&Program(), INDEX_ICON_RESOURCE_FIRST + i);
+    }
+    bool seen = false;
+    indexDialog = IndexDialogState{};
+    indexDialog.dialogFont = &appState.font;
+    indexDialog.chosenArticle = appState.currentArticle;
+    RunScriptedDialogOf(&Program(), INDEX_DIALOG_ID, window, IndexDialogProc, 0, [&](WindowHandle dialog) {
+        auto* list = AsQtDialog(dialog)->widget()->findChild<QtClientArea*>();
+        ASSERT_NE(list, nullptr);
+        seen = true;
+        const QImage drawn = DrawnClient(list);
+        // The path to the first chapter shows groups and chapters.
+        for (int picture : {CLOSED_GROUP_BITMAP_ID, ARTICLE_BITMAP_ID}) {
+            SCOPED_TRACE(picture);
+            EXPECT_GT(ArtShown(drawn, picture), 0);
+        }
+        if (ExpectedRatio() > 1) {
+            EXPECT_GT(BlocksWithDetail(drawn), 0) << "the list is its pixels enlarged";
+        }
+    });
+    for (BitmapHandle& icon : appState.indexIcons) {
+        if (icon != nullptr) {
+            DeleteBitmap(icon);
+            icon = nullptr;
+        }
+    }
+    EXPECT_TRUE(seen);
 }
 
 } // namespace

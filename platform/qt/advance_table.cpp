@@ -20,7 +20,7 @@ constexpr int64_t UNKNOWN_ADVANCE = -1;
 
 // Units shaped in one probe at most (beyond one block): caret positions cost more the longer the
 // line they are looked up in.
-constexpr size_t MAX_PROBE_UNITS = 1024;
+constexpr size_t MAX_PROBE_UNITS = 128;
 
 // A line wide enough for any probe.
 constexpr qreal UNBOUNDED_LINE = 1e9;

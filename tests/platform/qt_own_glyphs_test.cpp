@@ -76,19 +76,24 @@ QImage Drawn(const QFont& font, const QString& text)
     return image;
 }
 
-// In every Hebrew face, at the page's sizes: a run whose every unit the face has measures and
-// draws the same pixels on the face alone as in the merged font, whose metrics it shares.
+// In every face, one without Hebrew and one not installed among them, at the page's sizes: a run
+// whose every unit the face has measures and draws the same pixels on the face alone as in the
+// merged font, whose metrics it shares. A Hebrew face has all the letters.
 TEST(OwnGlyphs, FaceAloneMeasuresAndDrawsAsTheMergedFont)
 {
     const QStringList hebrew = QFontDatabase::families(QFontDatabase::Hebrew);
     ASSERT_FALSE(hebrew.isEmpty());
+    QStringList families = QFontDatabase::families();
+    families.append(QStringLiteral("No Such Face Here"));
     const std::vector<std::u16string> runs = Runs();
-    for (const QString& family : hebrew) {
+    for (const QString& family : families) {
         for (const TextSize& size : SIZES) {
             const QFont merged = FontOf(family, size);
             OwnGlyphs own(merged);
             const std::string where = family.toStdString() + " at " + std::to_string(size.pixels);
-            EXPECT_TRUE(own.Has(HEBREW_LETTERS.data(), static_cast<int>(HEBREW_LETTERS.size()))) << where;
+            if (hebrew.contains(family)) {
+                EXPECT_TRUE(own.Has(HEBREW_LETTERS.data(), static_cast<int>(HEBREW_LETTERS.size()))) << where;
+            }
 
             const QFontMetrics alone(own.Font());
             const QFontMetrics together(merged);

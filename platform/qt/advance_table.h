@@ -14,7 +14,7 @@
 // add nothing to the sum of its units' advances: each new unit is shaped beside every unit learnt
 // before it and itself, and the first pair that shapes to anything but its two advances (kerning,
 // a ligature, a fallback glyph of other metrics) sends the whole font back to shaping. The new
-// units of one run are shaped in one probe, as a layout costs far more than its length.
+// units of one run share a few probes of bounded length rather than a layout each.
 class AdvanceTable {
 public:
     // Fixed-point units a pixel.

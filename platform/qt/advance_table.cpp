@@ -5,7 +5,9 @@
 #include <QTextLine>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/qt/qt_text.h"
 
@@ -16,51 +18,80 @@ namespace {
 constexpr char16_t TABLE_UNITS = 0x800;
 constexpr int64_t UNKNOWN_ADVANCE = -1;
 
+// Units shaped in one probe at most (beyond one block): caret positions cost more the longer the
+// line they are looked up in.
+constexpr size_t MAX_PROBE_UNITS = 128;
+
 // A line wide enough for any probe.
 constexpr qreal UNBOUNDED_LINE = 1e9;
 
 } // namespace
 
-AdvanceTable::AdvanceTable(const QFont& font) : font_(font), metrics_(font), advances_(TABLE_UNITS, UNKNOWN_ADVANCE)
+AdvanceTable::AdvanceTable(const QFont& font)
+    : font_(font), metrics_(font), own_(font), advances_(TABLE_UNITS, UNKNOWN_ADVANCE)
 {
 }
 
 bool AdvanceTable::Covers(const char16_t* text, int count)
 {
-    for (int i = 0; i < count && !disagrees_; ++i) {
-        char16_t unit = text[i];
-        if (unit >= TABLE_UNITS) {
-            return false;
-        }
-        if (advances_[unit] == UNKNOWN_ADVANCE && !Learn(unit)) {
-            disagrees_ = true;
-        }
-    }
-    return !disagrees_;
-}
-
-// Takes the unit's advance and shapes "u s1 u s2 ... u sk u" over the units learnt so far (the
-// new one among them), wrapped in the marks measuring uses: every caret position must lie at
-// the sum of the advances before it. False when one does not.
-bool AdvanceTable::Learn(char16_t unit)
-{
-    qreal advance = metrics_.horizontalAdvance(QChar(unit)) * UNITS_PER_PIXEL;
-    if (advance < 0 || advance != std::floor(advance)) {
+    if (disagrees_) {
         return false;
     }
-    advances_[unit] = static_cast<int64_t>(advance);
-    learnt_.push_back(unit);
-
-    std::u16string probe;
-    probe.reserve(2 * learnt_.size() + 1);
-    for (char16_t other : learnt_) {
-        probe.push_back(unit);
-        probe.push_back(other);
+    // The run's units the table has not seen, up to the first it cannot hold.
+    std::vector<char16_t> unseen;
+    bool beyondTable = false;
+    for (int i = 0; i < count; ++i) {
+        char16_t unit = text[i];
+        if (unit >= TABLE_UNITS) {
+            beyondTable = true;
+            break;
+        }
+        if (advances_[unit] == UNKNOWN_ADVANCE && std::find(unseen.begin(), unseen.end(), unit) == unseen.end()) {
+            unseen.push_back(unit);
+        }
     }
-    probe.push_back(unit);
-    const QString wrapped = InGivenOrder(probe);
+    if (!unseen.empty() && !Learn(unseen)) {
+        disagrees_ = true;
+    }
+    return !disagrees_ && !beyondTable;
+}
 
-    QTextLayout layout(wrapped, font_);
+// Takes each unit's advance and shapes, for every new unit u in turn, "u s1 u s2 ... u sk u" over
+// the units learnt up to and including u, several such blocks to a probe: every pair of learnt
+// units is then shaped side by side. False when a probe disagrees with the advances.
+bool AdvanceTable::Learn(const std::vector<char16_t>& units)
+{
+    std::u16string probe;
+    for (char16_t unit : units) {
+        const QFontMetricsF& metrics = own_.Has(&unit, 1) ? own_.Metrics() : metrics_;
+        qreal advance = metrics.horizontalAdvance(QChar(unit)) * UNITS_PER_PIXEL;
+        if (advance < 0 || advance != std::floor(advance)) {
+            return false;
+        }
+        advances_[unit] = static_cast<int64_t>(advance);
+        learnt_.push_back(unit);
+        if (probe.size() + 2 * learnt_.size() + 1 > MAX_PROBE_UNITS && !probe.empty()) {
+            if (!ShapesAsSummed(probe)) {
+                return false;
+            }
+            probe.clear();
+        }
+        for (char16_t other : learnt_) {
+            probe.push_back(unit);
+            probe.push_back(other);
+        }
+        probe.push_back(unit);
+    }
+    return ShapesAsSummed(probe);
+}
+
+// Shapes the probe wrapped in the marks measuring uses: every caret position must lie at the sum
+// of the advances before it, and the measured width at the sum of them all.
+bool AdvanceTable::ShapesAsSummed(const std::u16string& probe)
+{
+    const bool own = own_.Has(probe.data(), static_cast<int>(probe.size()));
+    const QString wrapped = InGivenOrder(probe);
+    QTextLayout layout(wrapped, own ? own_.Font() : font_);
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(Qt::LeftToRight);
@@ -80,5 +111,6 @@ bool AdvanceTable::Learn(char16_t unit)
             return false;
         }
     }
-    return metrics_.horizontalAdvance(wrapped) * UNITS_PER_PIXEL == static_cast<qreal>(sum);
+    const QFontMetricsF& metrics = own ? own_.Metrics() : metrics_;
+    return metrics.horizontalAdvance(wrapped) * UNITS_PER_PIXEL == static_cast<qreal>(sum);
 }

@@ -4,13 +4,17 @@
 #include <QFontMetricsF>
 
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "platform/qt/own_glyphs.h"
 
 // The advance of each unit of one font, learnt on first use, in Qt's fixed-point unit (1/64
 // pixel) so that sums are exact. A run is measured by the table only while shaping is known to
-// add nothing to the sum of its units' advances: each new unit is shaped once beside every unit
-// learnt before, and the first pair that shapes to anything but its two advances (kerning, a
-// ligature, a fallback glyph of other metrics) sends the whole font back to shaping.
+// add nothing to the sum of its units' advances: each new unit is shaped beside every unit learnt
+// before it and itself, and the first pair that shapes to anything but its two advances (kerning,
+// a ligature, a fallback glyph of other metrics) sends the whole font back to shaping. The new
+// units of one run share a few probes of bounded length rather than a layout each.
 class AdvanceTable {
 public:
     // Fixed-point units a pixel.
@@ -29,10 +33,12 @@ public:
     bool Disagrees() const { return disagrees_; }
 
 private:
-    bool Learn(char16_t unit);
+    bool Learn(const std::vector<char16_t>& units);
+    bool ShapesAsSummed(const std::u16string& probe);
 
     QFont font_;
     QFontMetricsF metrics_;
+    OwnGlyphs own_;
     bool disagrees_ = false;
     std::vector<int64_t> advances_; // by unit, below TABLE_UNITS; UNKNOWN_ADVANCE until learnt
     std::vector<char16_t> learnt_;

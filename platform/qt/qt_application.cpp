@@ -12,6 +12,7 @@
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_key_map.h"
 #include "platform/qt/qt_main_widget.h"
+#include "platform/qt/qt_menu_bar_style.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window.h"
 #include "platform/window_messages.h"
@@ -135,6 +136,7 @@ struct PlatformApplication::Host {
 
 PlatformApplication::PlatformApplication(int& argc, char** argv) : host_(std::make_unique<Host>(argc, argv))
 {
+    UseMenuBarStyle();
     QApplication::setApplicationName(QStringLiteral("Orvanel"));
     // The desktop matches our windows with our menu entry, and shows its icon for them.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVANEL_APP_ID));

@@ -5,12 +5,14 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <memory>
 #include <QMenuBar>
 #include <QToolButton>
 
 #include "platform/bitmaps.h"
 #include "platform/menu_bar.h"
 #include "platform/qt/qt_bitmap_image.h"
+#include "platform/qt/qt_menu_bar_style.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window.h"
 #include "platform/resources.h"
@@ -25,13 +27,13 @@ constexpr int TOOL_IMAGE_SIZE = 16;
 // the taller of a menu bar and a tool button with its picture.
 int BarHeight()
 {
-    QMenuBar probeMenu;
-    probeMenu.addMenu(QStringLiteral("&File"));
+    std::unique_ptr<QMenuBar> probeMenu(NewMenuBar(nullptr));
+    probeMenu->addMenu(QStringLiteral("&File"));
     QToolButton probeButton;
     probeButton.setAutoRaise(true);
     probeButton.setIconSize(QSize(TOOL_IMAGE_SIZE, TOOL_IMAGE_SIZE));
     probeButton.setIcon(QIcon(QPixmap(TOOL_IMAGE_SIZE, TOOL_IMAGE_SIZE)));
-    return std::max(probeMenu.sizeHint().height(), probeButton.sizeHint().height()) + 2 * BAR_MARGIN;
+    return std::max(probeMenu->sizeHint().height(), probeButton.sizeHint().height()) + 2 * BAR_MARGIN;
 }
 
 QtBar* AsBar(WindowHandle bar)
@@ -116,7 +118,7 @@ bool CommandBarInsertMenubar(WindowHandle bar, ModuleHandle instance, int menuId
     if (commandBar == nullptr || menu == nullptr) {
         return false;
     }
-    auto* menuBar = new QMenuBar(commandBar->widget());
+    QMenuBar* menuBar = NewMenuBar(commandBar->widget());
     std::vector<QMenu*> popups;
     for (const PopupResource& popup : menu->popups) {
         QMenu* built = BuildPopup(popup, commandBar->parent(), menuBar);

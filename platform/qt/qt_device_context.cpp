@@ -91,15 +91,18 @@ TextMetrics QtDeviceContext::GetTextMetrics()
     return Face().textMetrics;
 }
 
-int QtDeviceContext::Extent(const QString& units) const
+int QtDeviceContext::Extent(const char16_t* text, int count) const
 {
-    return static_cast<int>(std::ceil(Face().metrics.horizontalAdvance(units)));
+    if (count == 0) {
+        return 0;
+    }
+    return static_cast<int>(std::ceil(Face().MetricsFor(text, count).horizontalAdvance(InGivenOrder(text, count))));
 }
 
 int QtDeviceContext::ShapedFit(const char16_t* text, int units, int maxExtent) const
 {
-    const QFontMetricsF& metrics = Face().metrics;
-    auto fits = [&](int n) { return n == 0 || Extent(InGivenOrder(text, n)) <= maxExtent; };
+    const QFontMetricsF& metrics = Face().MetricsFor(text, units);
+    auto fits = [&](int n) { return n == 0 || Extent(text, n) <= maxExtent; };
     // Summed character advances guess the count; whole runs measured around the guess settle
     // it, so that shaping between characters is counted as drawing will count it.
     int guess = 0;
@@ -164,7 +167,7 @@ bool QtDeviceContext::GetTextExtentExPoint(const char16_t* text, int count, int 
         *fit = ShapedFit(text, units, maxExtent);
     }
     if (size != nullptr) {
-        *size = Size{units == 0 ? 0 : Extent(InGivenOrder(text, units)), Face().textMetrics.height};
+        *size = Size{Extent(text, units), Face().textMetrics.height};
     }
     return true;
 }
@@ -177,16 +180,16 @@ int QtDeviceContext::DrawText(const char16_t* text, int count, const Rect& rect,
     if (target == nullptr) {
         return height;
     }
-    QString units = InGivenOrder(text, UnitCount(text, count));
-    int width = Extent(units);
+    int units = UnitCount(text, count);
+    int width = Extent(text, units);
     auto [x, y] = TextOrigin(rect, format, width, height);
     QPainter painter(target);
     painter.setClipRect(ToQRect(rect));
     painter.fillRect(QRect(x, y, width, height), ToQColor(bkColor_));
-    painter.setFont(Face().font);
+    painter.setFont(Face().FontFor(text, units));
     painter.setPen(ToQColor(textColor_));
     painter.setLayoutDirection(Qt::LeftToRight);
-    painter.drawText(QPointF(x, y + metrics.ascent), units);
+    painter.drawText(QPointF(x, y + metrics.ascent), InGivenOrder(text, units));
     painter.end();
     Drawn();
     return height;

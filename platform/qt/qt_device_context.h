@@ -45,7 +45,8 @@ private:
     // The selected font's face, made on first use: a context is made with the stock font and
     // most are given another before they measure or draw anything.
     QtFontFace& Face() const;
-    int Extent(const QString& units) const;
+    // The run's width as drawn, in whole pixels.
+    int Extent(const char16_t* text, int count) const;
     // GetTextExtentExPoint's fit by shaping prefixes of the run.
     int ShapedFit(const char16_t* text, int units, int maxExtent) const;
     void Drawn();

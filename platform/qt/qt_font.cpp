@@ -79,8 +79,10 @@ TextMetrics TextMetricsOf(const QFont& font)
 
 } // namespace
 
+// The metrics of the face itself, which are those of the merged font: Qt takes them from its
+// first face.
 QtFontFace::QtFontFace(const QFont& made)
-    : font(made), metrics(made), textMetrics(TextMetricsOf(made)), advances(made)
+    : font(made), metrics(made), own(made), textMetrics(TextMetricsOf(own.Font())), advances(made)
 {
 }
 

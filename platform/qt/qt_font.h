@@ -8,6 +8,7 @@
 #include "platform/device_context.h"
 #include "platform/gdi_objects.h"
 #include "platform/qt/advance_table.h"
+#include "platform/qt/own_glyphs.h"
 
 // Far beyond any screen; keeps the rasteriser's work bounded whatever height a description holds.
 constexpr int MAX_FONT_PIXEL_SIZE = 4096;
@@ -20,12 +21,20 @@ constexpr int MAX_FONT_PIXEL_SIZE = 4096;
 // font of that height.
 QFont FontFromDescription(const LogFont& description);
 
-// What device contexts measure and draw with for one description, made once and shared.
+// What device contexts measure and draw with for one description, made once and shared. A run
+// the face has every unit of is measured and drawn with the face on its own.
 struct QtFontFace {
     explicit QtFontFace(const QFont& made);
 
+    const QFont& FontFor(const char16_t* text, int count) { return own.Has(text, count) ? own.Font() : font; }
+    const QFontMetricsF& MetricsFor(const char16_t* text, int count)
+    {
+        return own.Has(text, count) ? own.Metrics() : metrics;
+    }
+
     QFont font;
     QFontMetricsF metrics;
+    OwnGlyphs own;
     TextMetrics textMetrics;
     AdvanceTable advances;
 };

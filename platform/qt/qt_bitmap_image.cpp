@@ -1,5 +1,14 @@
 #include "platform/qt/qt_bitmap_image.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -24,15 +33,53 @@ QPixmap SharpPixmap(const QImage& art, qreal ratio)
     return pixmap;
 }
 
+namespace {
+
+// Makes the art's picture for a screen's ratio when that screen first asks for it, so that only
+// the ratios in use cost their pixels.
+class SharpIconEngine : public QIconEngine {
+public:
+    explicit SharpIconEngine(const QImage& art) : art_(art) {}
+
+    QIconEngine* clone() const override { return new SharpIconEngine(*this); }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return art_.size().boundedTo(size); }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1);
+    }
+
+    QPixmap scaledPixmap(const QSize&, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        int ratio = std::clamp(static_cast<int>(std::ceil(scale)), 1, MAX_SHARP_RATIO);
+        QPixmap& drawn = drawn_[static_cast<size_t>(ratio - 1)];
+        if (drawn.isNull()) {
+            drawn = QPixmap::fromImage(art_.scaled(art_.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        }
+        if (mode == QIcon::Normal) {
+            return drawn;
+        }
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, painter->device()->devicePixelRatio()));
+    }
+
+private:
+    QImage art_;
+    std::array<QPixmap, MAX_SHARP_RATIO> drawn_;
+};
+
+} // namespace
+
 QIcon SharpIcon(const QImage& art)
 {
-    // The icon picks the picture whose pixels match the screen's, so each ratio finds its own
-    // instead of a smoothed enlargement of the smallest.
-    QIcon icon;
-    for (int ratio = 1; ratio <= MAX_SHARP_RATIO; ++ratio) {
-        icon.addPixmap(QPixmap::fromImage(art.scaled(art.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-    }
-    return icon;
+    return QIcon(new SharpIconEngine(art));
 }
 
 void FitSurfaceImage(QImage& image, QSize size, qreal ratio, const QColor& fill)

@@ -1,11 +1,14 @@
 #include "platform/qt/advance_table.h"
 
+#include <QChar>
+#include <QRawFont>
 #include <QString>
 #include <QTextLayout>
 #include <QTextLine>
 #include <QTextOption>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -17,6 +20,8 @@ namespace {
 // (surrogates among them) sends its run to shaping.
 constexpr char16_t TABLE_UNITS = 0x800;
 constexpr int64_t UNKNOWN_ADVANCE = -1;
+// Control units (a tab's width depends on where it stands) are never in the table.
+constexpr int64_t NO_ADVANCE = -2;
 
 // Units shaped in one probe at most (beyond one block): caret positions cost more the longer the
 // line they are looked up in.
@@ -25,11 +30,43 @@ constexpr size_t MAX_PROBE_UNITS = 128;
 // A line wide enough for any probe.
 constexpr qreal UNBOUNDED_LINE = 1e9;
 
+// The tables by which shaping substitutes or moves glyphs. A face with none of them sets each of
+// its glyphs by the glyph's own advance, whatever stands beside it.
+constexpr std::array<const char*, 6> PAIR_TABLES{"GSUB", "GPOS", "kern", "kerx", "morx", "mort"};
+
+bool FaceHasPairTables(const QFont& font)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    return std::any_of(PAIR_TABLES.begin(), PAIR_TABLES.end(),
+                       [&](const char* tag) { return !raw.fontTable(tag).isEmpty(); });
+}
+
+// Marks and format units are set by their neighbours (placed on a base, joined, hidden) even
+// without tables.
+bool SetByNeighbours(char16_t unit)
+{
+    switch (QChar::category(unit)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 AdvanceTable::AdvanceTable(const QFont& font)
-    : font_(font), metrics_(font), own_(font), advances_(TABLE_UNITS, UNKNOWN_ADVANCE)
+    : font_(font), metrics_(font), own_(font), pairTables_(FaceHasPairTables(own_.Font())),
+      advances_(TABLE_UNITS, UNKNOWN_ADVANCE)
 {
+    for (char16_t unit = 0; unit < TABLE_UNITS; ++unit) {
+        if (QChar::category(unit) == QChar::Other_Control) {
+            advances_[unit] = NO_ADVANCE;
+        }
+    }
 }
 
 bool AdvanceTable::Covers(const char16_t* text, int count)
@@ -42,7 +79,7 @@ bool AdvanceTable::Covers(const char16_t* text, int count)
     bool beyondTable = false;
     for (int i = 0; i < count; ++i) {
         char16_t unit = text[i];
-        if (unit >= TABLE_UNITS) {
+        if (unit >= TABLE_UNITS || advances_[unit] == NO_ADVANCE) {
             beyondTable = true;
             break;
         }
@@ -58,31 +95,38 @@ bool AdvanceTable::Covers(const char16_t* text, int count)
 
 // Takes each unit's advance and shapes, for every new unit u in turn, "u s1 u s2 ... u sk u" over
 // the units learnt up to and including u, several such blocks to a probe: every pair of learnt
-// units is then shaped side by side. False when a probe disagrees with the advances.
+// units is then shaped side by side. A unit of the face's own that no neighbour can move, in a
+// face without pair tables, is shaped once among the others of its kind instead. False when a
+// probe disagrees with the advances.
 bool AdvanceTable::Learn(const std::vector<char16_t>& units)
 {
-    std::u16string probe;
+    std::u16string pairs;
+    std::u16string alone;
     for (char16_t unit : units) {
-        const QFontMetricsF& metrics = own_.Has(&unit, 1) ? own_.Metrics() : metrics_;
-        qreal advance = metrics.horizontalAdvance(QChar(unit)) * UNITS_PER_PIXEL;
+        const bool own = own_.Has(&unit, 1);
+        qreal advance = (own ? own_.Metrics() : metrics_).horizontalAdvance(QChar(unit)) * UNITS_PER_PIXEL;
         if (advance < 0 || advance != std::floor(advance)) {
             return false;
         }
         advances_[unit] = static_cast<int64_t>(advance);
         learnt_.push_back(unit);
-        if (probe.size() + 2 * learnt_.size() + 1 > MAX_PROBE_UNITS && !probe.empty()) {
-            if (!ShapesAsSummed(probe)) {
+        if (own && !pairTables_ && !SetByNeighbours(unit)) {
+            alone.push_back(unit);
+            continue;
+        }
+        if (pairs.size() + 2 * learnt_.size() + 1 > MAX_PROBE_UNITS && !pairs.empty()) {
+            if (!ShapesAsSummed(pairs)) {
                 return false;
             }
-            probe.clear();
+            pairs.clear();
         }
         for (char16_t other : learnt_) {
-            probe.push_back(unit);
-            probe.push_back(other);
+            pairs.push_back(unit);
+            pairs.push_back(other);
         }
-        probe.push_back(unit);
+        pairs.push_back(unit);
     }
-    return ShapesAsSummed(probe);
+    return (alone.empty() || ShapesAsSummed(alone)) && (pairs.empty() || ShapesAsSummed(pairs));
 }
 
 // Shapes the probe wrapped in the marks measuring uses: every caret position must lie at the sum

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QTextLayout>
+#include <QTextLine>
+#include <QTextOption>
 
 #include <cstdint>
 #include <string>
@@ -15,6 +18,7 @@
 #include "platform/qt/advance_table.h"
 #include "platform/qt/qt_device_context.h"
 #include "platform/qt/qt_font.h"
+#include "platform/qt/qt_text.h"
 #include "resources/book_module.h"
 #include "state/app_state.h"
 #include "store/article_loader.h"
@@ -27,35 +31,105 @@ constexpr int32_t FONT_SIZE = 16;
 constexpr int PAGE_HEIGHT = 100;
 constexpr int EM_PIXELS = 16;
 
-// Every unit the book's letter code gives under the Unicode mapping.
+// Every unit the book's letter code gives under the Unicode mapping, but controls (never
+// measured by a table).
 std::u16string BookUnits()
 {
     std::u16string units;
     for (int code = 1; code <= UINT8_MAX; ++code) {
-        units.push_back(LetterCodeUnit(static_cast<uint8_t>(code), FONT_ASCII_BASE_UNICODE));
+        char16_t unit = LetterCodeUnit(static_cast<uint8_t>(code), FONT_ASCII_BASE_UNICODE);
+        if (QChar::category(unit) != QChar::Other_Control) {
+            units.push_back(unit);
+        }
     }
     return units;
 }
 
-bool TableDisagrees(const QString& family)
+// Latin pairs that faces with kerning set closer than their advances.
+constexpr char16_t KERNED_PAIRS[] = u"AVAWAYTaToVaWaYaLTLYFAP.";
+
+QFont FaceAt(const QString& family)
 {
     QFont font(family);
     font.setPixelSize(EM_PIXELS);
-    AdvanceTable table(font);
-    const std::u16string units = BookUnits();
-    return !table.Covers(units.data(), static_cast<int>(units.size()));
+    return font;
 }
 
-// A Hebrew face whose table and shaping disagree somewhere in the book's letters; empty when the
-// machine has none.
-QString DisagreeingHebrewFace()
+// A face whose table finds shaping disagreeing with it on the book's units or on kerned Latin
+// pairs; empty when the machine has none.
+QString DisagreeingFace()
 {
-    for (const QString& family : QFontDatabase::families(QFontDatabase::Hebrew)) {
-        if (TableDisagrees(family)) {
+    std::u16string units = BookUnits() + KERNED_PAIRS;
+    for (const QString& family : QFontDatabase::families()) {
+        AdvanceTable table(FaceAt(family));
+        table.Covers(units.data(), static_cast<int>(units.size()));
+        if (table.Disagrees()) {
             return family;
         }
     }
     return {};
+}
+
+// The first Hebrew face with the tables by which shaping moves glyphs by their neighbours: its
+// units are learnt by pair probes.
+QString HebrewFaceWithPairTables()
+{
+    for (const QString& family : QFontDatabase::families(QFontDatabase::Hebrew)) {
+        if (AdvanceTable(FaceAt(family)).HasPairTables()) {
+            return family;
+        }
+    }
+    return {};
+}
+
+// Shaping's own answer, independent of the table: every pair of `units` shaped side by side in
+// `font` (each unit u in "u s1 u s2 ... u" over all of them) sets each caret at the sum of the
+// single units' advances before it.
+bool EveryPairShapesAsSummed(const QFont& font, const std::u16string& units)
+{
+    constexpr qreal UNITS_PER_PIXEL = 64;
+    const QFontMetricsF metrics(font);
+    for (char16_t unit : units) {
+        std::u16string probe;
+        for (char16_t other : units) {
+            probe.push_back(unit);
+            probe.push_back(other);
+        }
+        probe.push_back(unit);
+        QTextLayout layout(InGivenOrder(probe), font);
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        qreal sum = 0;
+        for (size_t i = 0; i < probe.size(); ++i) {
+            sum += metrics.horizontalAdvance(QChar(probe[i])) * UNITS_PER_PIXEL;
+            if ((line.cursorToX(static_cast<int>(i) + 2) - line.cursorToX(1)) * UNITS_PER_PIXEL != sum) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The book's units a face has glyphs of its own for and that take their place by their own
+// advance: no marks, controls or format units.
+std::u16string PlainUnitsOf(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    std::u16string plain;
+    for (char16_t unit : BookUnits()) {
+        const QChar::Category category = QChar::category(unit);
+        if (metrics.inFont(QChar(unit)) && category != QChar::Mark_NonSpacing &&
+            category != QChar::Mark_SpacingCombining && category != QChar::Mark_Enclosing &&
+            category != QChar::Other_Control && category != QChar::Other_Format) {
+            plain.push_back(unit);
+        }
+    }
+    return plain;
 }
 
 class ScopedShapingOnly {
@@ -133,12 +207,12 @@ TEST_P(AdvanceTableLayout, DefaultFaceLinesEqualShapedLines)
     ExpectSameLines(hebrew.first(), GetParam());
 }
 
-// A face whose pairs shape to other widths than their advances stays on the shaped path.
-TEST_P(AdvanceTableLayout, DisagreeingFaceLinesEqualShapedLines)
+// A face with pair tables is learnt by pair probes, and measured by its table where they agree.
+TEST_P(AdvanceTableLayout, PairTableFaceLinesEqualShapedLines)
 {
-    const QString face = DisagreeingHebrewFace();
+    const QString face = HebrewFaceWithPairTables();
     if (face.isEmpty()) {
-        GTEST_SKIP() << "no Hebrew face here whose table and shaping disagree";
+        GTEST_SKIP() << "no Hebrew face with pair tables here";
     }
     ExpectSameLines(face, GetParam());
 }
@@ -183,30 +257,59 @@ TEST(AdvanceTableExtent, FitAndSizeEqualShaped)
     DeleteObject(font);
 }
 
-// A unit beyond the table sends its run to shaping; a face that disagrees sends every run.
+// A face the table finds without pair tables is trusted to set its plain units by their advances
+// alone, without pair probes: shaping every pair of them, in every such face here, agrees.
+TEST(AdvanceTablePairs, FacesWithoutPairTablesSetEveryPairByItsAdvances)
+{
+    int faces = 0;
+    for (const QString& family : QFontDatabase::families()) {
+        for (QFont::Weight weight : {QFont::Normal, QFont::Bold}) {
+            QFont font(family);
+            font.setPixelSize(EM_PIXELS);
+            font.setWeight(weight);
+            if (AdvanceTable(font).HasPairTables()) {
+                continue;
+            }
+            font.setStyleStrategy(QFont::NoFontMerging);
+            const std::u16string plain = PlainUnitsOf(font);
+            if (plain.empty()) {
+                continue;
+            }
+            ++faces;
+            EXPECT_TRUE(EveryPairShapesAsSummed(font, plain)) << family.toStdString() << " weight " << weight;
+        }
+    }
+    if (faces == 0) {
+        GTEST_SKIP() << "no face here without pair tables";
+    }
+}
+
+// A unit beyond the table, or a control, sends its run to shaping; a face that disagrees sends
+// every run.
 TEST(AdvanceTableCover, RunsTheTableCannotMeasure)
 {
     const QStringList hebrew = QFontDatabase::families(QFontDatabase::Hebrew);
     ASSERT_FALSE(hebrew.isEmpty());
-    QFont font(hebrew.first());
-    font.setPixelSize(EM_PIXELS);
-    AdvanceTable table(font);
+    AdvanceTable table(FaceAt(hebrew.first()));
     const std::u16string letters = u"\u05D0\u05D1\u05D2";
     const std::u16string withCjk = u"\u05D0\u4E2D";
     EXPECT_TRUE(table.Covers(letters.data(), static_cast<int>(letters.size())));
     EXPECT_FALSE(table.Covers(withCjk.data(), static_cast<int>(withCjk.size())));
     EXPECT_TRUE(table.Covers(letters.data(), static_cast<int>(letters.size()))) << "only that run is shaped";
+    // A tab's width is the way to the next tab stop, wherever the run stands.
+    const std::u16string withTab = u"\u05D0\t\u05D1";
+    EXPECT_FALSE(table.Covers(withTab.data(), static_cast<int>(withTab.size())));
+    EXPECT_FALSE(table.Disagrees());
 
-    const QString face = DisagreeingHebrewFace();
-    if (!face.isEmpty()) {
-        QFont other(face);
-        other.setPixelSize(EM_PIXELS);
-        AdvanceTable disagreeing(other);
-        const std::u16string units = BookUnits();
-        EXPECT_FALSE(disagreeing.Covers(units.data(), static_cast<int>(units.size())));
-        EXPECT_TRUE(disagreeing.Disagrees());
-        EXPECT_FALSE(disagreeing.Covers(letters.data(), static_cast<int>(letters.size())));
+    const QString face = DisagreeingFace();
+    if (face.isEmpty()) {
+        return;
     }
+    AdvanceTable disagreeing(FaceAt(face));
+    const std::u16string units = BookUnits() + KERNED_PAIRS;
+    EXPECT_FALSE(disagreeing.Covers(units.data(), static_cast<int>(units.size())));
+    EXPECT_TRUE(disagreeing.Disagrees()) << face.toStdString();
+    EXPECT_FALSE(disagreeing.Covers(letters.data(), static_cast<int>(letters.size())));
 }
 
 } // namespace

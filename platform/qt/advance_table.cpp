@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/qt/qt_text.h"
 
@@ -56,17 +57,27 @@ bool SetByNeighbours(char16_t unit)
     }
 }
 
+// A table that has learnt nothing yet.
+const std::vector<int64_t>& EmptyTable()
+{
+    static const std::vector<int64_t> empty = [] {
+        std::vector<int64_t> advances(TABLE_UNITS, UNKNOWN_ADVANCE);
+        for (char16_t unit = 0; unit < TABLE_UNITS; ++unit) {
+            if (QChar::category(unit) == QChar::Other_Control) {
+                advances[unit] = NO_ADVANCE;
+            }
+        }
+        return advances;
+    }();
+    return empty;
+}
+
 } // namespace
 
 AdvanceTable::AdvanceTable(const QFont& font)
     : font_(font), metrics_(font), own_(font), pairTables_(FaceHasPairTables(own_.Font())),
-      advances_(TABLE_UNITS, UNKNOWN_ADVANCE)
+      advances_(EmptyTable())
 {
-    for (char16_t unit = 0; unit < TABLE_UNITS; ++unit) {
-        if (QChar::category(unit) == QChar::Other_Control) {
-            advances_[unit] = NO_ADVANCE;
-        }
-    }
 }
 
 bool AdvanceTable::Covers(const char16_t* text, int count)

@@ -55,7 +55,7 @@ public:
         int ratio = std::clamp(static_cast<int>(std::ceil(scale)), 1, MAX_SHARP_RATIO);
         QPixmap& drawn = drawn_[static_cast<size_t>(ratio - 1)];
         if (drawn.isNull()) {
-            drawn = QPixmap::fromImage(art_.scaled(art_.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            drawn = SharpPixmap(art_, ratio);
         }
         if (mode == QIcon::Normal) {
             return drawn;

@@ -144,8 +144,9 @@ bool SameLine(const LineRecord& a, const LineRecord& b)
            a.labelWidth == b.labelWidth && a.height == b.height && a.flags == b.flags;
 }
 
-// The line table of every article of the book in `face` at `width`.
-std::vector<std::vector<LineRecord>> BookLines(const QString& face, int width)
+// The line table of every article of the book in `face` at `width`; `measuredByTables` tells
+// whether every style's font was still measured by its table at the end.
+std::vector<std::vector<LineRecord>> BookLines(const QString& face, int width, bool* measuredByTables = nullptr)
 {
     FontSettings font{};
     font.fontAsciiBase = DEFAULT_FONT_ASCII_BASE;
@@ -160,6 +161,13 @@ std::vector<std::vector<LineRecord>> BookLines(const QString& face, int width)
     for (int number = 1; number <= ARTICLE_COUNT; ++number) {
         EXPECT_EQ(LayoutArticle(view, LoadArticle(number, nullptr), true), LAYOUT_DONE) << "article " << number;
         book.emplace_back(view->lines, view->lines + view->lineCount);
+    }
+    if (measuredByTables != nullptr) {
+        *measuredByTables = true;
+        for (const FontCacheNode* node = view->fonts.fontCache; node != nullptr; node = node->next) {
+            *measuredByTables = *measuredByTables && node->font != nullptr &&
+                                !FontFaceFor(node->font->logFont)->advances.Disagrees();
+        }
     }
     FreeArticleView(view, true);
     return book;
@@ -176,10 +184,13 @@ protected:
     }
     void TearDown() override { appState = savedState_; }
 
-    // Lays the book out in `face` by the tables and by shaping alone: the same lines.
+    // Lays the book out in `face` by the tables and by shaping alone: the same lines, and the
+    // tables did the measuring.
     static void ExpectSameLines(const QString& face, int width)
     {
-        const auto byTable = BookLines(face, width);
+        bool measuredByTables = false;
+        const auto byTable = BookLines(face, width, &measuredByTables);
+        EXPECT_TRUE(measuredByTables) << face.toStdString();
         std::vector<std::vector<LineRecord>> shaped;
         {
             ScopedShapingOnly shapingOnly;

@@ -6,6 +6,7 @@
 #include "index/index_list.h"
 #include "state/checked_alloc.h"
 #include "view/article_view.h"
+#include "view/reversed_text.h"
 
 namespace {
 
@@ -13,20 +14,6 @@ constexpr uint8_t SPACE = ' ';
 constexpr int UNBOUNDED_WIDTH = INT32_MAX;
 // textOffset is 16 bits wide: no line can name a byte beyond this.
 constexpr size_t MAX_RECORDS_SIZE = UINT16_MAX;
-
-// A copy of `length` bytes in reverse, NUL-terminated; null when memory is short.
-uint8_t* ReversedCopy(const uint8_t* text, size_t length)
-{
-    auto* copy = static_cast<uint8_t*>(CheckedAlloc(length + 1));
-    if (copy == nullptr) {
-        return nullptr;
-    }
-    for (size_t i = 0; i < length; ++i) {
-        copy[i] = text[length - 1 - i];
-    }
-    copy[length] = 0;
-    return copy;
-}
 
 // Room for LINE_TABLE_STEP more lines, the old ones kept. False when memory is short.
 bool GrowLineTable(IndexList* list)
@@ -215,7 +202,7 @@ int LayoutIndexList(IndexList* list, uint8_t* records, bool replace)
         if (state.indent >= list->listWidth) {
             state.indent = 0;
         }
-        uint8_t* copy = ReversedCopy(IndexRecordText(record), length);
+        uint8_t* copy = ReversedCopy(IndexRecordText(record), length, CheckedAlloc);
         if (copy == nullptr) {
             list->lines[state.slot] = IndexLine{};
             SelectObject(list->dc, remembered);

@@ -5,26 +5,13 @@
 #include "store/records.h"
 #include "view/article_view.h"
 #include "view/layout_state.h"
+#include "view/reversed_text.h"
 
 namespace {
 
 constexpr uint8_t SPACE = ' ';
 constexpr uint8_t HYPHEN = '-';
 constexpr int UNBOUNDED_WIDTH = INT32_MAX;
-
-// A copy of `length` bytes in reverse, NUL-terminated; malloc'd, null when memory is short.
-uint8_t* ReversedCopy(const uint8_t* text, size_t length)
-{
-    auto* copy = static_cast<uint8_t*>(std::malloc(length + 1));
-    if (copy == nullptr) {
-        return nullptr;
-    }
-    for (size_t i = 0; i < length; ++i) {
-        copy[i] = text[length - 1 - i];
-    }
-    copy[length] = 0;
-    return copy;
-}
 
 // Where a line that stops inside a word may end instead: after the last space or hyphen in
 // positions 1..count-1 (a space starts the next line, a hyphen stays). `count` when none.
@@ -68,7 +55,7 @@ bool OpenReadingText(const uint8_t* record, ReadingText* text)
     text->reversed = nullptr;
     text->start = text->stored;
     if ((record[0] & PARA_RIGHT_TO_LEFT) != 0) {
-        text->reversed = ReversedCopy(text->stored, text->length);
+        text->reversed = ReversedCopy(text->stored, text->length, std::malloc);
         if (text->reversed == nullptr) {
             return false;
         }

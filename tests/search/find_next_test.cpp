@@ -7,14 +7,13 @@
 
 #include "platform/menu_bar.h"
 #include "platform/window.h"
-#include "resources/book_module.h"
-#include "resources/program_resources.h"
 #include "search/heading_banner.h"
 #include "search/search_engine.h"
 #include "shell/check_marks.h"
 #include "store/article_loader.h"
 #include "store/letter_code.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/program_module.h"
 #include "tests/support/reader_fixture.h"
 
 namespace {
@@ -35,12 +34,6 @@ constexpr uint16_t PSALM_128 = 128;
 intptr_t PlainProcedure(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
     return DefWindowProc(window, message, wParam, lParam);
-}
-
-const ResourceModule& Program()
-{
-    static const ResourceModule program = ProgramResources(BOOK_MODULE.entries);
-    return program;
 }
 
 std::u16string DisplayOrder(std::u16string readingOrder)
@@ -73,12 +66,12 @@ protected:
         // The main window hands this down when it is made; here the search runs without it.
         previousRefresh = SetBookmarkCheckRefresh([](WindowHandle window) { UpdateBookmarkCheck(window, CHECK_MODE_SET); });
         appState.font.fontAsciiBase = FONT_ASCII_BASE_UNICODE;
-        RegisterWindowClass({0, PlainProcedure, &Program(), PROGRAM_ICON_ID, u"FindNextTest"});
+        RegisterWindowClass({0, PlainProcedure, &ProgramModule(), PROGRAM_ICON_ID, u"FindNextTest"});
         barOwner = CreateWindowEx(0, u"FindNextTest", u"Find next test", 0);
         ASSERT_NE(barOwner, nullptr);
-        appState.menuBar = CommandBarCreate(&Program(), barOwner, 1);
+        appState.menuBar = CommandBarCreate(&ProgramModule(), barOwner, 1);
         ASSERT_NE(appState.menuBar, nullptr);
-        ASSERT_TRUE(CommandBarInsertMenubar(appState.menuBar, &Program(), MAIN_MENU_ID, 0));
+        ASSERT_TRUE(CommandBarInsertMenubar(appState.menuBar, &ProgramModule(), MAIN_MENU_ID, 0));
     }
     void TearDown() override
     {

@@ -6,21 +6,11 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "platform/message_loop.h"
 #include "platform/qt/qt_window.h"
 #include "platform/window.h"
-#include "resources/book_module.h"
-#include "resources/program_resources.h"
-#include "shell/start_up.h"
-#include "state/app_state.h"
+#include "tests/shell/real_main_window_fixture.h"
 
 namespace {
-
-const ResourceModule& Program()
-{
-    static const ResourceModule program = ProgramResources(BOOK_MODULE.entries);
-    return program;
-}
 
 // What came up modally while a key was being handled, and whether it showed the version.
 struct ModalSeen {
@@ -30,9 +20,9 @@ struct ModalSeen {
 };
 
 // The real main window on the offscreen platform, keys pressed on its page as the user would.
-class HelpKeyTest : public ::testing::Test {
+class HelpKeyTest : public RealMainWindowTest {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(RegisterMainWindowClass(&Program(), u"HelpKeyTest")); }
+    static void SetUpTestSuite() { RegisterClass(u"HelpKeyTest"); }
 
     void SetUp() override
     {
@@ -41,21 +31,8 @@ protected:
         // own loop clears that.
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         QApplication::exec();
-        saved = appState;
-        appState = AppState{};
-        appState.instance = &Program();
-        appState.flags = DEFAULT_FLAGS;
-        appState.currentArticle = 1;
-        appState.font.fontAsciiBase = DEFAULT_FONT_ASCII_BASE;
-        appState.font.fontSize = 16;
-        window = CreateWindowEx(WS_EX_WINDOWEDGE, u"HelpKeyTest", u"Help key test", WS_VISIBLE | WS_VSCROLL);
-        ASSERT_NE(window, nullptr);
-    }
-    void TearDown() override
-    {
-        DestroyWindow(window);
-        TakeQuitRequest();
-        appState = saved;
+        RealMainWindowTest::SetUp();
+        Create(u"HelpKeyTest", 0);
     }
 
     // Presses the key on the page; a modal box that comes up meanwhile is noted and closed.
@@ -82,9 +59,6 @@ protected:
         QApplication::processEvents();
         return seen;
     }
-
-    WindowHandle window = nullptr;
-    AppState saved{};
 };
 
 TEST_F(HelpKeyTest, F1OpensTheAboutBoxAndOtherFunctionKeysDoNot)

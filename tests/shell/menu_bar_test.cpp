@@ -6,12 +6,11 @@
 #include "platform/message_loop.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
-#include "resources/book_module.h"
-#include "resources/program_resources.h"
 #include "shell/check_marks.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar_setup.h"
 #include "state/app_state.h"
+#include "tests/support/program_module.h"
 
 namespace {
 
@@ -20,20 +19,14 @@ intptr_t PlainProcedure(WindowHandle window, unsigned message, uintptr_t wParam,
     return DefWindowProc(window, message, wParam, lParam);
 }
 
-const ResourceModule& Program()
-{
-    static const ResourceModule program = ProgramResources(BOOK_MODULE.entries);
-    return program;
-}
-
 class MenuBarTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         saved = appState;
         appState = AppState{};
-        appState.instance = &Program();
-        RegisterWindowClass({0, PlainProcedure, &Program(), PROGRAM_ICON_ID, u"MenuBarTest"});
+        appState.instance = &ProgramModule();
+        RegisterWindowClass({0, PlainProcedure, &ProgramModule(), PROGRAM_ICON_ID, u"MenuBarTest"});
         window = CreateWindowEx(0, u"MenuBarTest", u"Menu bar test", WS_VISIBLE);
         ASSERT_NE(window, nullptr);
         appState.mainWindow = window;
@@ -118,7 +111,7 @@ TEST_F(MenuBarTest, BookmarkCheckFollowsTheCurrentArticle)
 // move onto a bookmarked article checks "&Bookmark".
 TEST_F(MenuBarTest, AMoveInTheMainWindowRefreshesTheBookmarkCheck)
 {
-    RegisterWindowClass({0, MainWindowProc, &Program(), PROGRAM_ICON_ID, u"MainWindowTest"});
+    RegisterWindowClass({0, MainWindowProc, &ProgramModule(), PROGRAM_ICON_ID, u"MainWindowTest"});
     appState.bookmarks = static_cast<uint16_t*>(std::malloc(2 * sizeof(uint16_t)));
     appState.bookmarks[0] = 5;
     appState.bookmarks[1] = 0;

@@ -9,14 +9,13 @@
 #include "platform/qt/qt_window.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
-#include "resources/book_module.h"
-#include "resources/program_resources.h"
 #include "shell/reading_view_setup.h"
 #include "shell/settings_load_save.h"
 #include "shell/settings_store.h"
 #include "shell/start_up.h"
 #include "state/app_state.h"
 #include "tests/shell/settings_fixture.h"
+#include "tests/support/program_module.h"
 #include "view/article_view.h"
 
 namespace {
@@ -26,12 +25,6 @@ constexpr const char16_t* WINDOW_CLASS = u"PageMarginTest";
 constexpr int LONG_ARTICLE = 119;
 // How close to the page's right edge right-aligned text reaches.
 constexpr int INK_REACH = 6;
-
-const ResourceModule& Program()
-{
-    static const ResourceModule program = ProgramResources(BOOK_MODULE.entries);
-    return program;
-}
 
 bool ColumnsAreWhite(const QImage& image, int from, int to)
 {
@@ -48,7 +41,7 @@ bool ColumnsAreWhite(const QImage& image, int from, int to)
 // The real main window over the maker's "SurroundingGutter" as start-up reads it.
 class PageMarginTest : public SettingsTest {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(RegisterMainWindowClass(&Program(), WINDOW_CLASS)); }
+    static void SetUpTestSuite() { ASSERT_TRUE(RegisterMainWindowClass(&ProgramModule(), WINDOW_CLASS)); }
 
     void TearDown() override
     {
@@ -68,7 +61,7 @@ protected:
         SetStoredDword(PRODUCT_KEY, FONT_SIZE_VALUE, 16);
         SetStoredDword(PRODUCT_KEY, LESSON_VALUE, LONG_ARTICLE);
         SetStoredDword(PRODUCT_KEY, LAST_POSITION_VALUE, 0);
-        appState.instance = &Program();
+        appState.instance = &ProgramModule();
         LoadMakerSettings();
         LoadSettings();
         window = CreateWindowEx(WS_EX_WINDOWEDGE, WINDOW_CLASS, u"Page margin", WS_VISIBLE | WS_VSCROLL);

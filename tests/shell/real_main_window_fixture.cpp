@@ -2,30 +2,19 @@
 
 #include "platform/message_loop.h"
 #include "platform/window.h"
-#include "resources/book_module.h"
-#include "resources/program_resources.h"
 #include "shell/start_up.h"
-
-namespace {
-
-const ResourceModule& Program()
-{
-    static const ResourceModule program = ProgramResources(BOOK_MODULE.entries);
-    return program;
-}
-
-} // namespace
+#include "tests/support/program_module.h"
 
 void RealMainWindowTest::RegisterClass(std::u16string_view className)
 {
-    ASSERT_TRUE(RegisterMainWindowClass(&Program(), className));
+    ASSERT_TRUE(RegisterMainWindowClass(&ProgramModule(), className));
 }
 
 void RealMainWindowTest::SetUp()
 {
     saved = appState;
     appState = AppState{};
-    appState.instance = &Program();
+    appState.instance = &ProgramModule();
     appState.flags = DEFAULT_FLAGS;
     appState.currentArticle = LONG_ARTICLE;
     appState.font.fontAsciiBase = DEFAULT_FONT_ASCII_BASE;

@@ -3,13 +3,12 @@
 #include "platform/message_loop.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
-#include "resources/book_module.h"
-#include "resources/program_resources.h"
 #include "state/app_state.h"
 #include "shell/settings_load_save.h"
 #include "shell/settings_store.h"
 #include "shell/start_up.h"
 #include "tests/shell/settings_fixture.h"
+#include "tests/support/program_module.h"
 #include "view/article_view.h"
 
 namespace {
@@ -18,17 +17,11 @@ constexpr const char16_t* WINDOW_CLASS = u"SettingsEdgesTest";
 constexpr int SHORT_ARTICLE = 1;
 constexpr int LONG_ARTICLE = 119;
 
-const ResourceModule& Program()
-{
-    static const ResourceModule program = ProgramResources(BOOK_MODULE.entries);
-    return program;
-}
-
 // Stored values at the edges of their 32 bits, read as start-up reads them and then used by the
 // real main window: laid out, painted in every style of the article and tapped.
 class SettingsEdgesTest : public SettingsTest {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(RegisterMainWindowClass(&Program(), WINDOW_CLASS)); }
+    static void SetUpTestSuite() { ASSERT_TRUE(RegisterMainWindowClass(&ProgramModule(), WINDOW_CLASS)); }
 
     void TearDown() override
     {
@@ -41,7 +34,7 @@ protected:
     // The start-up reads and the main window over them.
     void Start()
     {
-        appState.instance = &Program();
+        appState.instance = &ProgramModule();
         LoadMakerSettings();
         LoadSettings();
         window = CreateWindowEx(WS_EX_WINDOWEDGE, WINDOW_CLASS, u"Settings edges", WS_VISIBLE | WS_VSCROLL);

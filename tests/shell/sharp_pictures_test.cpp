@@ -12,30 +12,22 @@
 #include <cstdlib>
 
 #include "platform/bitmaps.h"
-#include "platform/message_loop.h"
 #include "platform/qt/qt_client_area.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_window.h"
 #include "platform/window.h"
-#include "resources/book_module.h"
-#include "resources/program_resources.h"
 #include "resources/resource_ids.h"
 #include "shell/about_dialog.h"
 #include "shell/index_dialog.h"
 #include "shell/settings_load_save.h"
-#include "shell/start_up.h"
 #include "state/app_state.h"
 #include "tests/shell/dialog_script.h"
+#include "tests/shell/real_main_window_fixture.h"
+#include "tests/support/program_module.h"
 
 namespace {
 
 constexpr int TOOL_BUTTON_COUNT = 6;
-
-const ResourceModule& Program()
-{
-    static const ResourceModule program = ProgramResources(BOOK_MODULE.entries);
-    return program;
-}
 
 int ExpectedRatio()
 {
@@ -47,7 +39,7 @@ int ExpectedRatio()
 QSet<QRgb> ArtColours(int bitmapId)
 {
     QSet<QRgb> colours;
-    BitmapHandle bitmap = LoadBitmapResource(&Program(), bitmapId);
+    BitmapHandle bitmap = LoadBitmapResource(&ProgramModule(), bitmapId);
     if (bitmap == nullptr) {
         return colours;
     }
@@ -92,7 +84,7 @@ int ArtColoursShown(const QImage& drawn, const QSet<QRgb>& art)
 // How often the art, enlarged by whole pixels to the screen's ratio, appears in the drawing.
 int ArtShown(const QImage& drawn, int bitmapId)
 {
-    BitmapHandle bitmap = LoadBitmapResource(&Program(), bitmapId);
+    BitmapHandle bitmap = LoadBitmapResource(&ProgramModule(), bitmapId);
     if (bitmap == nullptr) {
         return 0;
     }
@@ -156,32 +148,16 @@ QImage DrawnClient(QtClientArea* area)
     return Drawn(area).copy(0, 0, client.right * ratio, client.bottom * ratio);
 }
 
-class SharpPicturesTest : public ::testing::Test {
+class SharpPicturesTest : public RealMainWindowTest {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(RegisterMainWindowClass(&Program(), u"SharpPicturesTest")); }
+    static void SetUpTestSuite() { RegisterClass(u"SharpPicturesTest"); }
 
     void SetUp() override
     {
-        saved = appState;
-        appState = AppState{};
-        appState.instance = &Program();
-        appState.flags = DEFAULT_FLAGS;
-        appState.currentArticle = 1;
-        appState.font.fontAsciiBase = DEFAULT_FONT_ASCII_BASE;
-        appState.font.fontSize = 16;
-        window = CreateWindowEx(WS_EX_WINDOWEDGE, u"SharpPicturesTest", u"Sharp pictures", WS_VISIBLE | WS_VSCROLL);
-        ASSERT_NE(window, nullptr);
+        RealMainWindowTest::SetUp();
+        Create(u"SharpPicturesTest", 0);
         ShowWindow(window, SW_SHOWNORMAL);
     }
-    void TearDown() override
-    {
-        DestroyWindow(window);
-        TakeQuitRequest();
-        appState = saved;
-    }
-
-    WindowHandle window = nullptr;
-    AppState saved{};
 };
 
 TEST_F(SharpPicturesTest, ToolButtonsShowTheirArtWithoutBlends)
@@ -208,7 +184,7 @@ TEST_F(SharpPicturesTest, TheAboutScrollShowsItsArtWithoutBlends)
     const QSet<QRgb> art = ArtColours(ABOUT_BITMAP_ID);
     ASSERT_FALSE(art.isEmpty());
     bool seen = false;
-    RunScriptedDialogOf(&Program(), ABOUT_DIALOG_ID, window, AboutDialogProc, 0, [&](WindowHandle dialog) {
+    RunScriptedDialogOf(&ProgramModule(), ABOUT_DIALOG_ID, window, AboutDialogProc, 0, [&](WindowHandle dialog) {
         QWidget* link = AsQtDialogItem(GetDlgItem(dialog, HOME_LINK_ID))->widget();
         for (QLabel* label : link->parentWidget()->findChildren<QLabel*>()) {
             if (label->pixmap().isNull()) {
@@ -236,18 +212,18 @@ TEST_F(SharpPicturesTest, ThePageIsDrawnAtTheScreensPixels)
 TEST_F(SharpPicturesTest, TheIndexShowsItsPicturesWholeAndItsTextAtTheScreensPixels)
 {
     for (int i = 0; i < INDEX_ICON_COUNT; ++i) {
-        appState.indexIcons[i] = LoadBitmapResource(&Program(), INDEX_ICON_RESOURCE_FIRST + i);
+        appState.indexIcons[i] = LoadBitmapResource(&ProgramModule(), INDEX_ICON_RESOURCE_FIRST + i);
     }
     bool seen = false;
     indexDialog = IndexDialogState{};
     indexDialog.dialogFont = &appState.font;
     indexDialog.chosenArticle = appState.currentArticle;
-    RunScriptedDialogOf(&Program(), INDEX_DIALOG_ID, window, IndexDialogProc, 0, [&](WindowHandle dialog) {
+    RunScriptedDialogOf(&ProgramModule(), INDEX_DIALOG_ID, window, IndexDialogProc, 0, [&](WindowHandle dialog) {
         auto* list = AsQtDialog(dialog)->widget()->findChild<QtClientArea*>();
         ASSERT_NE(list, nullptr);
         seen = true;
         const QImage drawn = DrawnClient(list);
-        // The path to the first chapter shows groups and chapters.
+        // The path to the chapter being read shows groups and chapters.
         for (int picture : {CLOSED_GROUP_BITMAP_ID, ARTICLE_BITMAP_ID}) {
             SCOPED_TRACE(picture);
             EXPECT_GT(ArtShown(drawn, picture), 0);

@@ -6,24 +6,17 @@
 #include "platform/message_loop.h"
 #include "platform/registry.h"
 #include "platform/window.h"
-#include "resources/book_module.h"
-#include "resources/program_resources.h"
 #include "shell/settings_load_save.h"
 #include "shell/settings_store.h"
 #include "shell/start_up.h"
 #include "shell/window_placement.h"
 #include "state/app_state.h"
 #include "tests/shell/settings_fixture.h"
+#include "tests/support/program_module.h"
 
 namespace {
 
 constexpr const char16_t* WINDOW_CLASS = u"WindowPlacementTest";
-
-const ResourceModule& Program()
-{
-    static const ResourceModule program = ProgramResources(BOOK_MODULE.entries);
-    return program;
-}
 
 bool SameFrame(const Rect& a, const Rect& b)
 {
@@ -39,14 +32,14 @@ std::string Text(const Rect& r)
 // The real main window on the offscreen platform, whose one screen is 800 x 600.
 class WindowPlacementTest : public SettingsTest {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(RegisterMainWindowClass(&Program(), WINDOW_CLASS)); }
+    static void SetUpTestSuite() { ASSERT_TRUE(RegisterMainWindowClass(&ProgramModule(), WINDOW_CLASS)); }
 
     void SetUp() override
     {
         SettingsTest::SetUp();
         SetStoredText(PRODUCT_KEY, FONT_NAME_VALUE, u"DejaVu Sans");
         SetStoredDword(PRODUCT_KEY, LESSON_VALUE, 1);
-        appState.instance = &Program();
+        appState.instance = &ProgramModule();
         LoadMakerSettings();
         LoadSettings();
     }

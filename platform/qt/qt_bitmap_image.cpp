@@ -82,14 +82,15 @@ QIcon SharpIcon(const QImage& art)
     return QIcon(new SharpIconEngine(art));
 }
 
-void FitSurfaceImage(QImage& image, QSize size, qreal ratio, const QColor& fill)
+bool FitSurfaceImage(QImage& image, QSize size, qreal ratio, const QColor& fill)
 {
     QSize pixels(static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio)));
     if (image.size() == pixels && image.devicePixelRatio() == ratio) {
-        return;
+        return false;
     }
     QImage fitted(pixels, QImage::Format_RGB32);
     fitted.setDevicePixelRatio(ratio);
     fitted.fill(fill);
     image.swap(fitted);
+    return true;
 }

@@ -22,5 +22,5 @@ QIcon SharpIcon(const QImage& art);
 
 // Keeps `image` a surface of `size` in the program's units at the screen's device pixel ratio,
 // so that what is drawn on it in those units is drawn at the screen's own pixels. A new size or
-// ratio starts from `fill`.
-void FitSurfaceImage(QImage& image, QSize size, qreal ratio, const QColor& fill);
+// ratio starts from `fill`; whether it did is returned.
+bool FitSurfaceImage(QImage& image, QSize size, qreal ratio, const QColor& fill);

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_client_area.h"
 
 #include <QAccessible>
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,6 +23,9 @@
 namespace {
 
 constexpr intptr_t NO_SCROLL_REQUEST = -1;
+// The window's buffer is drawn on only in a format of one 32-bit word a pixel.
+constexpr int WINDOW_BUFFER_DEPTH = 32;
+constexpr int WINDOW_BUFFER_BYTES_PER_PIXEL = 4;
 
 // Set in the environment, the process ends once the page first reached the screen: start-up is
 // timed to that point (bench/startup).
@@ -102,20 +107,22 @@ void QtClientArea::ThumbReleased()
 
 DeviceContextHandle QtClientArea::GetDC()
 {
-    return CreateImageDeviceContext(Backing(), [this] { update(); });
+    return CreateSurfaceDeviceContext(this);
 }
 
 void QtClientArea::ReleaseDC(DeviceContextHandle dc)
 {
     delete dc;
-    update();
+    if (!inWindowPaint_) {
+        update();
+    }
 }
 
 DeviceContextHandle QtClientArea::BeginPaint()
 {
     invalid_ = false;
     delete paintDc_;
-    paintDc_ = CreateImageDeviceContext(Backing());
+    paintDc_ = CreateSurfaceDeviceContext(this);
     return paintDc_;
 }
 
@@ -123,7 +130,88 @@ void QtClientArea::EndPaint()
 {
     delete paintDc_;
     paintDc_ = nullptr;
-    update();
+    if (!inWindowPaint_) {
+        update();
+    }
+}
+
+QImage* QtClientArea::TakeImage()
+{
+    ++takes_;
+    QImage* buffer = WindowBuffer();
+    return buffer != nullptr ? buffer : Backing();
+}
+
+void QtClientArea::GiveBack(bool drawn)
+{
+    if (--takes_ > 0) {
+        return;
+    }
+    if (openedWindow_) {
+        window()->backingStore()->endPaint();
+        openedWindow_ = false;
+    }
+    // Qt shows what was drawn in its own paint when it ends; anything else is shown by a paint to come.
+    if (drawn && !inWindowPaint_) {
+        update();
+    }
+}
+
+QImage* QtClientArea::WindowBuffer()
+{
+    if (!style_.paintRequests || !isVisible()) {
+        return nullptr;
+    }
+    QBackingStore* store = window()->backingStore();
+    const Rect client = ClientRect();
+    const QRect place(mapTo(window(), QPoint(0, 0)), QSize(client.right, client.bottom));
+    if (store == nullptr || place.isEmpty()) {
+        return nullptr;
+    }
+    // Qt makes the buffer, or makes it anew at the window's size, when it next paints the window;
+    // drawing before that makes it now, rather than drawing what is about to be lost.
+    if (store->size() != window()->size()) {
+        store->resize(window()->size());
+    }
+    if (!QRect(QPoint(0, 0), store->size()).contains(place)) {
+        return nullptr;
+    }
+    if (!inWindowPaint_ && !openedWindow_) {
+        store->beginPaint(QRegion(place));
+        openedWindow_ = true;
+    }
+    auto* buffer = dynamic_cast<QImage*>(store->paintDevice());
+    if (buffer == nullptr || buffer->depth() != WINDOW_BUFFER_DEPTH) {
+        return nullptr;
+    }
+    const qreal ratio = buffer->devicePixelRatio();
+    const QRect pixels(QPoint(static_cast<int>(std::floor(place.x() * ratio)), static_cast<int>(std::floor(place.y() * ratio))),
+                       QSize(static_cast<int>(std::ceil(place.width() * ratio)),
+                             static_cast<int>(std::ceil(place.height() * ratio))));
+    if (!buffer->rect().contains(pixels)) {
+        return nullptr;
+    }
+    // Drawing goes to the buffer's own memory, which painting on Qt's image of it would also change.
+    auto* first = const_cast<uchar*>(buffer->constBits()) + pixels.y() * buffer->bytesPerLine() +
+                  pixels.x() * WINDOW_BUFFER_BYTES_PER_PIXEL;
+    if (onWindow_.constBits() != first || onWindow_.size() != pixels.size() ||
+        onWindow_.bytesPerLine() != buffer->bytesPerLine() || onWindow_.format() != buffer->format() ||
+        onWindow_.devicePixelRatio() != ratio) {
+        // A buffer new to this area holds nothing of the owner's: the owner paints all of it.
+        onWindow_ = QImage(first, pixels.width(), pixels.height(), buffer->bytesPerLine(), buffer->format());
+        onWindow_.setDevicePixelRatio(ratio);
+        onWindow_.fill(style_.fill);
+        backing_ = QImage();
+        Invalidate();
+    }
+    return &onWindow_;
+}
+
+bool QtClientArea::PaintingWindowBuffer()
+{
+    QBackingStore* store = window()->backingStore();
+    QPoint offset;
+    return store != nullptr && redirected(&offset) == store->paintDevice();
 }
 
 void QtClientArea::SetVerticalScrollInfo(const ScrollInfo& info)
@@ -159,15 +247,28 @@ Rect QtClientArea::ClientRect() const
 QImage* QtClientArea::Backing()
 {
     Rect client = ClientRect();
-    FitSurfaceImage(backing_, QSize(std::max(client.right, 1), std::max(client.bottom, 1)), devicePixelRatioF(),
-                    style_.fill);
+    // On a screen of another pixel ratio the owner draws again, at that screen's pixels.
+    if (FitSurfaceImage(backing_, QSize(std::max(client.right, 1), std::max(client.bottom, 1)), devicePixelRatioF(),
+                        style_.fill) &&
+        style_.paintRequests) {
+        Invalidate();
+    }
     return &backing_;
+}
+
+QImage QtClientArea::Picture()
+{
+    QImage copy = TakeImage()->copy();
+    GiveBack(false);
+    return copy;
 }
 
 void QtClientArea::Invalidate()
 {
     invalid_ = true;
-    update();
+    if (!inWindowPaint_) {
+        update();
+    }
 }
 
 void QtClientArea::DeliverPaint()
@@ -195,23 +296,29 @@ std::u16string QtClientArea::VisibleText() const
     return text;
 }
 
-void QtClientArea::paintEvent(QPaintEvent*)
+void QtClientArea::paintEvent(QPaintEvent* event)
 {
-    // On a screen of another pixel ratio the owner draws again, at that screen's pixels.
-    if (style_.paintRequests && !backing_.isNull() && backing_.devicePixelRatio() != devicePixelRatioF()) {
-        invalid_ = true;
+    inWindowPaint_ = style_.paintRequests && PaintingWindowBuffer();
+    QImage* image = TakeImage();
+    if (image != &onWindow_) {
+        inWindowPaint_ = false;
     }
     if (invalid_) {
         DeliverPaint();
-    }
-    if (!backing_.isNull()) {
-        QPainter painter(this);
-        painter.drawImage(0, 0, backing_);
-        if (style_.paintRequests && ExitAtFirstPaint()) {
-            painter.end();
-            std::fflush(nullptr);
-            std::_Exit(0);
+        // The owner painted all of the area, into the buffer, but Qt shows only what it repaints.
+        if (inWindowPaint_ && !(QRegion(rect()) - event->region()).isEmpty()) {
+            update();
         }
+    }
+    if (!inWindowPaint_) {
+        QPainter painter(this);
+        painter.drawImage(0, 0, *image);
+    }
+    GiveBack(false);
+    inWindowPaint_ = false;
+    if (style_.paintRequests && ExitAtFirstPaint()) {
+        std::fflush(nullptr);
+        std::_Exit(0);
     }
     // What the user now sees is what a screen reader hears of, while one listens.
     if (style_.paintRequests && QAccessible::isActive()) {

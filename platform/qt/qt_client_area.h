@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/qt/qt_device_context.h"
 #include "platform/window.h"
 
 class QScrollBar;
@@ -19,10 +20,15 @@ struct ClientAreaStyle {
     QColor fill;            // the backing image's colour before anything is drawn on it
 };
 
-// The client area of a window or dialog of ours: a widget showing the backing image that the
-// owner's device contexts draw into. It turns Qt's paint, key, tap and activation events and the
-// scroll bar's requests into the owner's messages, and keeps the scroll bar's record.
-class QtClientArea : public QWidget {
+// The client area of a window or dialog of ours: the surface the owner's device contexts draw on.
+// It turns Qt's paint, key, tap and activation events and the scroll bar's requests into the
+// owner's messages, and keeps the scroll bar's record.
+//
+// An owner that paints on request draws straight into the buffer Qt shows the window from, while
+// the window is shown, so that its page is not kept twice; Qt may make that buffer anew, and the
+// owner is then asked to paint all of it again. Other owners, and any owner of a hidden window,
+// draw into an image of the area's own, which its paint events show.
+class QtClientArea : public QWidget, public DrawingSurface {
 public:
     // `owner` receives the messages and outlives the area, or detaches it first (Detach).
     QtClientArea(PlatformWindow* owner, QWidget* parent, const ClientAreaStyle& style);
@@ -42,8 +48,13 @@ public:
 
     // The part that shows the image: the whole area less the scroll bar.
     Rect ClientRect() const;
-    // The image at the client rectangle's size; a new size starts from the fill colour.
+    // The area's own image at the client rectangle's size; a new size starts from the fill colour.
     QImage* Backing();
+    // A copy of what the owner has drawn, at the client rectangle's size.
+    QImage Picture();
+
+    QImage* TakeImage() override;
+    void GiveBack(bool drawn) override;
 
     bool invalid() const { return invalid_; }
     void Invalidate();
@@ -68,11 +79,20 @@ protected:
 private:
     void ScrollRequested(int action);
     void ThumbReleased();
+    // The window's buffer where this area lies, while drawing on it is open; null when the area
+    // draws into its own image.
+    QImage* WindowBuffer();
+    // Whether Qt is painting the window's buffer now, rather than a picture of the widget.
+    bool PaintingWindowBuffer();
 
     PlatformWindow* owner_;
     ClientAreaStyle style_;
     QScrollBar* scrollBar_ = nullptr;
-    QImage backing_;
+    QImage backing_;      // the area's own image
+    QImage onWindow_;     // over the area's pixels in the window's buffer, when drawing there
+    int takes_ = 0;       // drawing calls holding the surface now
+    bool openedWindow_ = false; // this area began painting on the window's buffer
+    bool inWindowPaint_ = false; // Qt is painting the window's buffer, which is open
     ScrollInfo scrollInfo_{};
     DeviceContextHandle paintDc_ = nullptr;
     bool invalid_;

@@ -34,31 +34,64 @@ QString InGivenOrder(const char16_t* text, int count)
     return ::InGivenOrder(std::u16string_view(text, static_cast<size_t>(count)));
 }
 
+// The caller's image, always the same one.
+class CallersImage : public DrawingSurface {
+public:
+    CallersImage(QImage* image, std::function<void()> drawn) : image_(image), drawn_(std::move(drawn)) {}
+
+    QImage* TakeImage() override { return image_; }
+
+    void GiveBack(bool drawn) override
+    {
+        if (drawn && drawn_) {
+            drawn_();
+        }
+    }
+
+private:
+    QImage* image_;
+    std::function<void()> drawn_;
+};
+
 } // namespace
 
+// One drawing call's hold on the image it draws into: the surface's, taken for the call's length,
+// or the selected bitmap's pixels.
+class QtDeviceContext::Drawing {
+public:
+    explicit Drawing(QtDeviceContext& dc)
+        : surface_(dc.surface_),
+          image_(surface_ != nullptr ? surface_->TakeImage() : (dc.bitmap_ != nullptr ? &dc.bitmapImage_ : nullptr))
+    {
+    }
+    ~Drawing()
+    {
+        if (surface_ != nullptr) {
+            surface_->GiveBack(drawn_);
+        }
+    }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+
+    QImage* image() const { return image_; }
+    void Drawn() { drawn_ = true; }
+
+private:
+    DrawingSurface* surface_;
+    QImage* image_;
+    bool drawn_ = false;
+};
+
+QtDeviceContext::QtDeviceContext(DrawingSurface* surface) : surface_(surface) {}
+
 QtDeviceContext::QtDeviceContext(QImage* image, std::function<void()> drawn)
-    : image_(image), drawn_(std::move(drawn))
+    : ownSurface_(std::make_unique<CallersImage>(image, std::move(drawn))), surface_(ownSurface_.get())
 {
 }
 
 void UseAdvanceTables(bool use)
 {
     useAdvanceTables = use;
-}
-
-QImage* QtDeviceContext::Target()
-{
-    if (image_ != nullptr) {
-        return image_;
-    }
-    return bitmap_ != nullptr ? &bitmapImage_ : nullptr;
-}
-
-void QtDeviceContext::Drawn()
-{
-    if (drawn_) {
-        drawn_();
-    }
 }
 
 void QtDeviceContext::FontSelected()
@@ -77,7 +110,7 @@ QtFontFace& QtDeviceContext::Face() const
 // A window's context draws into the window; only memory contexts take bitmaps.
 bool QtDeviceContext::TakesBitmaps() const
 {
-    return image_ == nullptr;
+    return surface_ == nullptr;
 }
 
 void QtDeviceContext::BitmapSelected()
@@ -176,7 +209,8 @@ int QtDeviceContext::DrawText(const char16_t* text, int count, const Rect& rect,
 {
     const TextMetrics& metrics = Face().textMetrics;
     int height = metrics.height;
-    QImage* target = Target();
+    Drawing drawing(*this);
+    QImage* target = drawing.image();
     if (target == nullptr) {
         return height;
     }
@@ -191,13 +225,14 @@ int QtDeviceContext::DrawText(const char16_t* text, int count, const Rect& rect,
     painter.setLayoutDirection(Qt::LeftToRight);
     painter.drawText(QPointF(x, y + metrics.ascent), InGivenOrder(text, units));
     painter.end();
-    Drawn();
+    drawing.Drawn();
     return height;
 }
 
 bool QtDeviceContext::Rectangle(int left, int top, int right, int bottom)
 {
-    QImage* target = Target();
+    Drawing drawing(*this);
+    QImage* target = drawing.image();
     if (target == nullptr || right <= left || bottom <= top) {
         return false;
     }
@@ -217,13 +252,14 @@ bool QtDeviceContext::Rectangle(int left, int top, int right, int bottom)
         painter.fillRect(QRect(std::max(left, right - thickness), top, std::min(thickness, width), height), color);
     }
     painter.end();
-    Drawn();
+    drawing.Drawn();
     return true;
 }
 
 bool QtDeviceContext::FillRect(const Rect& rect, BrushHandle brush)
 {
-    QImage* target = Target();
+    Drawing drawing(*this);
+    QImage* target = drawing.image();
     if (target == nullptr || brush == nullptr) {
         return false;
     }
@@ -232,31 +268,36 @@ bool QtDeviceContext::FillRect(const Rect& rect, BrushHandle brush)
         painter.fillRect(ToQRect(rect),
                          ToQColor(brush->color));
         painter.end();
-        Drawn();
+        drawing.Drawn();
     }
     return true;
 }
 
-DeviceContextHandle QtDeviceContext::CreateCompatibleDC() { return new QtDeviceContext(nullptr); }
+DeviceContextHandle QtDeviceContext::CreateCompatibleDC() { return new QtDeviceContext(static_cast<DrawingSurface*>(nullptr)); }
 
 bool QtDeviceContext::BitBlt(int x, int y, int width, int height, DeviceContextHandle source, int sourceX,
                              int sourceY, uint32_t rop)
 {
     auto* from = dynamic_cast<QtDeviceContext*>(source);
-    QImage* target = Target();
-    if (rop != SRCCOPY || from == nullptr || from->Target() == nullptr || target == nullptr) {
+    if (rop != SRCCOPY || from == nullptr) {
+        return false;
+    }
+    Drawing reading(*from);
+    Drawing drawing(*this);
+    QImage* target = drawing.image();
+    if (reading.image() == nullptr || target == nullptr) {
         return false;
     }
     // Both rectangles are in the program's units; each image has its own pixels per unit. Without
     // smoothing, pixel art reaches a finer target as whole repeated pixels.
-    const QImage& sourceImage = *from->Target();
+    const QImage& sourceImage = *reading.image();
     const qreal ratio = sourceImage.devicePixelRatio();
     QPainter painter(target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QRectF(x, y, width, height), sourceImage,
                       QRectF(sourceX * ratio, sourceY * ratio, width * ratio, height * ratio));
     painter.end();
-    Drawn();
+    drawing.Drawn();
     return true;
 }
 
@@ -276,4 +317,9 @@ int QtDeviceContext::GetDeviceCaps(int index)
 DeviceContextHandle CreateImageDeviceContext(QImage* image, std::function<void()> drawn)
 {
     return new QtDeviceContext(image, std::move(drawn));
+}
+
+DeviceContextHandle CreateSurfaceDeviceContext(DrawingSurface* surface)
+{
+    return new QtDeviceContext(surface);
 }

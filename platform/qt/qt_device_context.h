@@ -11,8 +11,19 @@
 #include "platform/device_context_state.h"
 #include "platform/qt/qt_font.h"
 
-// A device context over a QImage. Every call paints with a QPainter of its own, so the image may
-// be resized (swapped in place) or shown between calls.
+// What a window's device context draws on. Each drawing call takes the image for the call's length
+// and gives it back after, saying whether it drew; between calls the image may change (a resize,
+// or the window's buffer made anew).
+class DrawingSurface {
+public:
+    virtual ~DrawingSurface() = default;
+    // Null when there is nothing to draw on now; GiveBack follows either way.
+    virtual QImage* TakeImage() = 0;
+    virtual void GiveBack(bool drawn) = 0;
+};
+
+// A device context over a drawing surface, or over the selected bitmap for a memory context.
+// Every call paints with a QPainter of its own.
 //
 // Text: the units are drawn exactly as given, left to right. Qt would reorder right-to-left runs
 // by itself, so each run is wrapped in LEFT-TO-RIGHT OVERRIDE ... POP DIRECTIONAL FORMATTING for
@@ -21,8 +32,10 @@
 // else the shaped run's.
 class QtDeviceContext : public DeviceContextState {
 public:
-    // `image` is not owned; null for a memory context, which draws only once a bitmap is
-    // selected. `drawn` (optional) runs after every call that changed the image.
+    // `surface` is not owned; null for a memory context, which draws only once a bitmap is
+    // selected.
+    explicit QtDeviceContext(DrawingSurface* surface);
+    // Over an image of the caller's; `drawn` (optional) runs after every call that changed it.
     explicit QtDeviceContext(QImage* image, std::function<void()> drawn = nullptr);
 
     TextMetrics GetTextMetrics() override;
@@ -35,10 +48,9 @@ public:
                 uint32_t rop) override;
     int GetDeviceCaps(int index) override;
 
-    // The image drawn into: the window's, or the selected bitmap's pixels.
-    QImage* Target();
-
 private:
+    class Drawing;
+
     void FontSelected() override;
     void BitmapSelected() override;
     bool TakesBitmaps() const override;
@@ -49,11 +61,10 @@ private:
     int Extent(const char16_t* text, int count) const;
     // GetTextExtentExPoint's fit by shaping prefixes of the run.
     int ShapedFit(const char16_t* text, int units, int maxExtent) const;
-    void Drawn();
 
-    QImage* image_;
+    std::unique_ptr<DrawingSurface> ownSurface_; // over the caller's image, when made over one
+    DrawingSurface* surface_;
     QImage bitmapImage_; // over the selected bitmap's pixels
-    std::function<void()> drawn_;
     mutable std::shared_ptr<QtFontFace> face_; // null until Face() is first asked for
 };
 
@@ -63,3 +74,5 @@ void UseAdvanceTables(bool use);
 
 // A device context drawing into `image` (not owned), owned by the caller (DeleteDC).
 DeviceContextHandle CreateImageDeviceContext(QImage* image, std::function<void()> drawn = nullptr);
+// A device context drawing on `surface` (not owned), owned by the caller (DeleteDC).
+DeviceContextHandle CreateSurfaceDeviceContext(DrawingSurface* surface);

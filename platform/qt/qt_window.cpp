@@ -54,9 +54,9 @@ QWidget* QtWindow::widget() const
     return widget_;
 }
 
-QImage* QtWindow::backing()
+QImage QtWindow::picture()
 {
-    return client_->Backing();
+    return client_->Picture();
 }
 
 bool QtWindow::invalid() const
@@ -187,7 +187,6 @@ void QtWindow::LayOutChildren()
         bar_->setGeometry(0, top, client.right, height);
         bar_->raise();
     }
-    client_->Backing();
 }
 
 void QtWindow::DeliverPaint()

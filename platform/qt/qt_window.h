@@ -36,7 +36,8 @@ public:
     void Destroy() override;
 
     QWidget* widget() const;
-    QImage* backing();
+    // A copy of what the window's page shows.
+    QImage picture();
     std::u16string_view className() const { return className_; }
     bool destroyed() const { return destroyed_; }
     bool invalid() const;

@@ -102,7 +102,7 @@ TEST_F(PageMarginTest, TheMarginIsLeftFreeOnBothSidesAndTapsReachIntoIt)
         EXPECT_EQ(view->pageWidth, client.right - 2 * gutter);
 
         RepaintView(window, PAINT_ALL);
-        const QImage page = *AsQtWindow(window)->backing();
+        const QImage page = AsQtWindow(window)->picture();
         ASSERT_EQ(page.width(), client.right);
         EXPECT_TRUE(ColumnsAreWhite(page, 0, gutter)) << "ink in the left margin";
         EXPECT_TRUE(ColumnsAreWhite(page, page.width() - gutter, page.width())) << "ink in the right margin";

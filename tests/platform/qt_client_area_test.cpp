@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -94,6 +95,109 @@ TEST(QtClientArea, DrawingGoesToAnImageOfTheClientRectangleInTheFillColour)
         EXPECT_EQ(QColor(image->pixel(15, 15)), QColor(Qt::black)) << c.name;
         EXPECT_EQ(QColor(image->pixel(30, 30)), c.style.fill) << c.name;
     }
+}
+
+// The colour at `at` in the buffer Qt shows `top` from, as it is now.
+QColor WindowBufferPixel(QWidget* top, QPoint at)
+{
+    QBackingStore* store = top->backingStore();
+    if (store == nullptr) {
+        return {};
+    }
+    store->beginPaint(QRegion(top->rect()));
+    QColor color;
+    if (auto* buffer = dynamic_cast<QImage*>(store->paintDevice())) {
+        color = QColor(buffer->pixel(at * buffer->devicePixelRatio()));
+    }
+    store->endPaint();
+    return color;
+}
+
+// An owner that paints a grey square whenever it is asked to paint.
+class SquarePainter : public TestWindow {
+public:
+    static constexpr Rect SQUARE{40, 40, 60, 60};
+    static constexpr QPoint IN_SQUARE{50, 50};
+    static constexpr ColorRef GREY = 0x00808080;
+
+    intptr_t Send(unsigned message, uintptr_t wParam, intptr_t lParam) override
+    {
+        if (message == MSG_PAINT && area != nullptr) {
+            ++paints;
+            DeviceContextHandle dc = area->BeginPaint();
+            BrushHandle grey = CreateSolidBrush(GREY);
+            FillRect(dc, &SQUARE, grey);
+            DeleteObject(grey);
+            area->EndPaint();
+        }
+        return TestWindow::Send(message, wParam, lParam);
+    }
+
+    QtClientArea* area = nullptr;
+    int paints = 0;
+};
+
+// A shown window's area over a square-painting owner.
+struct ShownArea {
+    ShownArea() : top(std::make_unique<QWidget>()), area(new QtClientArea(&owner, top.get(), STYLES[0].style))
+    {
+        owner.area = area;
+        top->resize(AREA_WIDTH, AREA_HEIGHT);
+        area->setGeometry(top->rect());
+        top->show();
+        QApplication::processEvents();
+    }
+
+    void Resize(int width, int height)
+    {
+        top->resize(width, height);
+        area->setGeometry(top->rect());
+        QApplication::processEvents();
+    }
+
+    SquarePainter owner;
+    std::unique_ptr<QWidget> top;
+    QtClientArea* area;
+};
+
+TEST(QtClientArea, AShownWindowsDrawingGoesStraightIntoTheWindowsBuffer)
+{
+    ShownArea shown;
+    ASSERT_GE(shown.owner.paints, 1) << "the first paint asks the owner";
+    EXPECT_EQ(WindowBufferPixel(shown.top.get(), SquarePainter::IN_SQUARE), QColor(0x80, 0x80, 0x80));
+
+    // Drawn outside a paint, the square is in the buffer before any paint event could copy it there.
+    DeviceContextHandle dc = shown.area->GetDC();
+    Rect square{10, 10, 20, 20};
+    FillRect(dc, &square, GetStockObject(BLACK_BRUSH));
+    shown.area->ReleaseDC(dc);
+    EXPECT_EQ(WindowBufferPixel(shown.top.get(), {15, 15}), QColor(Qt::black));
+    EXPECT_EQ(WindowBufferPixel(shown.top.get(), {30, 30}), QColor(Qt::white));
+
+    // Pictures of the area are taken from the buffer.
+    EXPECT_EQ(QColor(shown.area->Picture().pixel(15, 15)), QColor(Qt::black));
+    QImage grabbed = shown.area->grab().toImage();
+    EXPECT_EQ(QColor(grabbed.pixel(15, 15)), QColor(Qt::black));
+    EXPECT_EQ(QColor(grabbed.pixel(SquarePainter::IN_SQUARE)), QColor(0x80, 0x80, 0x80));
+}
+
+TEST(QtClientArea, ANewWindowBufferIsPaintedAllAgainByTheOwner)
+{
+    ShownArea shown;
+    DeviceContextHandle dc = shown.area->GetDC();
+    Rect square{10, 10, 20, 20};
+    FillRect(dc, &square, GetStockObject(BLACK_BRUSH));
+    shown.area->ReleaseDC(dc);
+    const int paintsBefore = shown.owner.paints;
+
+    shown.Resize(AREA_WIDTH * 2, AREA_HEIGHT * 2);
+    EXPECT_GT(shown.owner.paints, paintsBefore);
+    QImage picture = shown.area->Picture();
+    EXPECT_EQ(picture.width(), shown.area->ClientRect().right);
+    EXPECT_EQ(picture.height(), AREA_HEIGHT * 2);
+    EXPECT_EQ(QColor(picture.pixel(SquarePainter::IN_SQUARE)), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(QColor(picture.pixel(15, 15)), QColor(Qt::white)) << "what the owner's paint leaves out starts white";
+    EXPECT_EQ(WindowBufferPixel(shown.top.get(), SquarePainter::IN_SQUARE), QColor(0x80, 0x80, 0x80));
 }
 
 TEST(QtClientArea, ScrollBarRequestsReachTheOwnerWhichKeepsThePosition)

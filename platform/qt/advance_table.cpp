@@ -107,12 +107,11 @@ bool AdvanceTable::Covers(const char16_t* text, int count)
 // Takes each unit's advance and shapes, for every new unit u in turn, "u s1 u s2 ... u sk u" over
 // the units learnt up to and including u, several such blocks to a probe: every pair of learnt
 // units is then shaped side by side. A unit of the face's own that no neighbour can move, in a
-// face without pair tables, is shaped once among the others of its kind instead. False when a
-// probe disagrees with the advances.
+// face without pair tables, is shaped at its own advance wherever it stands, so it needs no probe.
+// False when a probe disagrees with the advances.
 bool AdvanceTable::Learn(const std::vector<char16_t>& units)
 {
     std::u16string pairs;
-    std::u16string alone;
     for (char16_t unit : units) {
         const bool own = own_.Has(&unit, 1);
         qreal advance = (own ? own_.Metrics() : metrics_).horizontalAdvance(QChar(unit)) * UNITS_PER_PIXEL;
@@ -122,7 +121,6 @@ bool AdvanceTable::Learn(const std::vector<char16_t>& units)
         advances_[unit] = static_cast<int64_t>(advance);
         learnt_.push_back(unit);
         if (own && !pairTables_ && !SetByNeighbours(unit)) {
-            alone.push_back(unit);
             continue;
         }
         if (pairs.size() + 2 * learnt_.size() + 1 > MAX_PROBE_UNITS && !pairs.empty()) {
@@ -137,7 +135,7 @@ bool AdvanceTable::Learn(const std::vector<char16_t>& units)
         }
         pairs.push_back(unit);
     }
-    return (alone.empty() || ShapesAsSummed(alone)) && (pairs.empty() || ShapesAsSummed(pairs));
+    return pairs.empty() || ShapesAsSummed(pairs);
 }
 
 // Shapes the probe wrapped in the marks measuring uses: every caret position must lie at the sum

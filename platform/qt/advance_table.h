@@ -14,9 +14,9 @@
 // add nothing to the sum of its units' advances: each new unit is shaped beside every unit learnt
 // before it and itself, and the first pair that shapes to anything but its two advances (kerning,
 // a ligature, a fallback glyph of other metrics) sends the whole font back to shaping. A face
-// without the tables that set glyphs by their neighbours needs no pairs for its own plain units:
-// each is shaped once. The new units of one run share a few probes of bounded length rather than
-// a layout each.
+// without the tables that set glyphs by their neighbours needs no probes for its own plain units:
+// shaping sets each at its own advance. The new units of one run share a few probes of bounded
+// length rather than a layout each.
 class AdvanceTable {
 public:
     // Fixed-point units a pixel.

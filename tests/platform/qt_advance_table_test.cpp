@@ -269,7 +269,7 @@ TEST(AdvanceTableExtent, FitAndSizeEqualShaped)
 }
 
 // A face the table finds without pair tables is trusted to set its plain units by their advances
-// alone, without pair probes: shaping every pair of them, in every such face here, agrees.
+// alone, without probes: shaping every pair of them, in every such face here, agrees.
 TEST(AdvanceTablePairs, FacesWithoutPairTablesSetEveryPairByItsAdvances)
 {
     int faces = 0;

@@ -168,9 +168,10 @@ QImage* QtClientArea::WindowBuffer()
     if (store == nullptr || place.isEmpty()) {
         return nullptr;
     }
-    // Qt makes the buffer, or makes it anew at the window's size, when it next paints the window;
-    // drawing before that makes it now, rather than drawing what is about to be lost.
-    if (store->size() != window()->size()) {
+    // Qt makes the buffer when it first paints the window, all of it; drawing before that makes it
+    // now, rather than into an image of the area's own that would be dropped at once. Later sizes
+    // are left to Qt, which paints the whole window again when it makes the buffer anew.
+    if (store->size().isEmpty()) {
         store->resize(window()->size());
     }
     if (!QRect(QPoint(0, 0), store->size()).contains(place)) {

@@ -144,6 +144,7 @@ QImage* QtClientArea::TakeImage()
 
 void QtClientArea::GiveBack(bool drawn)
 {
+    drawnWhileTaken_ = drawnWhileTaken_ || drawn;
     if (--takes_ > 0) {
         return;
     }
@@ -152,9 +153,10 @@ void QtClientArea::GiveBack(bool drawn)
         openedWindow_ = false;
     }
     // Qt shows what was drawn in its own paint when it ends; anything else is shown by a paint to come.
-    if (drawn && !inWindowPaint_) {
+    if (drawnWhileTaken_ && !inWindowPaint_) {
         update();
     }
+    drawnWhileTaken_ = false;
 }
 
 QImage* QtClientArea::WindowBuffer()

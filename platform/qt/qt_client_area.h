@@ -91,6 +91,7 @@ private:
     QImage backing_;      // the area's own image
     QImage onWindow_;     // over the area's pixels in the window's buffer, when drawing there
     int takes_ = 0;       // drawing calls holding the surface now
+    bool drawnWhileTaken_ = false; // one of them drew
     bool openedWindow_ = false; // this area began painting on the window's buffer
     bool inWindowPaint_ = false; // Qt is painting the window's buffer, which is open
     ScrollInfo scrollInfo_{};

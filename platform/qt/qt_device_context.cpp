@@ -18,6 +18,9 @@ namespace {
 
 constexpr int DEFAULT_PIXELS_PER_INCH = 96;
 
+// A memory context draws on no window, only on the bitmap selected into it.
+DrawingSurface* const NO_SURFACE = nullptr;
+
 bool useAdvanceTables = true;
 
 // Fixed-point advance rounded up to whole pixels.
@@ -273,7 +276,7 @@ bool QtDeviceContext::FillRect(const Rect& rect, BrushHandle brush)
     return true;
 }
 
-DeviceContextHandle QtDeviceContext::CreateCompatibleDC() { return new QtDeviceContext(static_cast<DrawingSurface*>(nullptr)); }
+DeviceContextHandle QtDeviceContext::CreateCompatibleDC() { return new QtDeviceContext(NO_SURFACE); }
 
 bool QtDeviceContext::BitBlt(int x, int y, int width, int height, DeviceContextHandle source, int sourceX,
                              int sourceY, uint32_t rop)

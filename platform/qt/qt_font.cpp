@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
+
+#include "platform/qt/type1_cell_height.h"
 
 namespace {
 
@@ -27,7 +30,8 @@ QString FaceName(const LogFont& description)
     return QString::fromUtf16(description.faceName, length);
 }
 
-// The probe font costs a font engine of its own: its answer is kept for the session.
+// A probe font costs a font engine of its own, which a face made only of Type 1 files spares by
+// its files' headers; the answer is kept for the session.
 qreal CellPerEm(QFont font)
 {
     static std::map<std::pair<QString, int>, qreal> ratios;
@@ -36,8 +40,9 @@ qreal CellPerEm(QFont font)
     if (known != ratios.end()) {
         return known->second;
     }
+    const std::optional<int> fromFiles = FamilyType1CellHeight(font.family(), PROBE_PIXEL_SIZE);
     font.setPixelSize(PROBE_PIXEL_SIZE);
-    qreal ratio = QFontMetricsF(font).height() / PROBE_PIXEL_SIZE;
+    const qreal ratio = (fromFiles ? *fromFiles : QFontMetricsF(font).height()) / PROBE_PIXEL_SIZE;
     ratios.emplace(key, ratio);
     return ratio;
 }

@@ -60,7 +60,8 @@ QtClientArea::QtClientArea(PlatformWindow* owner, QWidget* parent, const ClientA
     : QWidget(parent), owner_(owner), style_(style), invalid_(style.paintRequests)
 {
     if (style_.paintRequests) {
-        // The backing image covers the whole client rectangle.
+        // The owner's drawing covers the whole client rectangle, in the window's buffer itself:
+        // Qt must paint nothing of the parent beneath it.
         setAttribute(Qt::WA_OpaquePaintEvent);
         // A window's page is text to a screen reader, not the bare widget Qt would offer.
         QAccessible::registerAccessibleInterface(new QtAccessiblePage(this));

@@ -12,12 +12,12 @@
 
 class QScrollBar;
 
-// What a client area does besides showing its backing image.
+// What a client area does besides showing what its owner draws.
 struct ClientAreaStyle {
     bool verticalScrollBar; // a scroll bar at the right edge, reporting MSG_VSCROLL
     bool keys;              // takes the keyboard focus and reports keys as MSG_KEY_DOWN
     bool paintRequests;     // asks the owner's procedure (MSG_PAINT) to paint what is invalid
-    QColor fill;            // the backing image's colour before anything is drawn on it
+    QColor fill;            // the surface's colour before anything is drawn on it
 };
 
 // The client area of a window or dialog of ours: the surface the owner's device contexts draw on.

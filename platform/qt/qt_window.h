@@ -11,9 +11,9 @@
 class QtClientArea;
 class QtMainWidget;
 
-// A top-level window of a registered class: a widget whose client area (QtClientArea) is a
-// backing image that device contexts of the window draw into; Qt's events reach the class's
-// procedure as messages.
+// A top-level window of a registered class: a widget whose client area (QtClientArea) is the
+// surface that device contexts of the window draw on; Qt's events reach the class's procedure as
+// messages.
 class QtWindow : public PlatformWindow {
 public:
     QtWindow(const WindowClass& windowClass, std::u16string_view title, unsigned style);

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,6 +34,16 @@ bool ExitAtFirstPaint()
 {
     static const bool exit = std::getenv("ORVANEL_EXIT_AT_FIRST_PAINT") != nullptr;
     return exit;
+}
+
+// Platforms whose window buffer stays one image between paints, until Qt makes it anew. Others
+// (Wayland's) may hand out another buffer for every frame, which would have the owner paint every
+// frame in full: their areas keep images of their own.
+bool WindowBufferStays()
+{
+    static const bool stays = QGuiApplication::platformName() == QStringLiteral("xcb") ||
+                              QGuiApplication::platformName() == QStringLiteral("offscreen");
+    return stays;
 }
 
 intptr_t ScrollRequestOfAction(int action)
@@ -162,7 +173,7 @@ void QtClientArea::GiveBack(bool drawn)
 
 QImage* QtClientArea::WindowBuffer()
 {
-    if (!style_.paintRequests || !isVisible()) {
+    if (!style_.paintRequests || !isVisible() || !WindowBufferStays()) {
         return nullptr;
     }
     QBackingStore* store = window()->backingStore();

@@ -1,6 +1,6 @@
 // The peer the reader's start-up is timed against: a minimal Qt widget that paints a page of
 // Hebrew (a chapter heading and six verses, word-wrapped right to left) in the reader's face and
-// size, and ends the process at the end of its first paint, as the reader does when asked to by
+// size, and ends the process once its first frame is painted, as the reader does when asked to by
 // ORVANEL_EXIT_AT_FIRST_PAINT. Usage: orvanel_first_paint_peer [FACE]
 #include <QApplication>
 #include <QFont>
@@ -8,8 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-#include <cstdio>
-#include <cstdlib>
+#include "platform/qt/first_frame_exit.h"
 
 namespace {
 
@@ -55,8 +54,7 @@ protected:
         area.setTop(heading.bottom() + MARGIN);
         painter.drawText(area, Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap, QString::fromUtf16(VERSES));
         painter.end();
-        std::fflush(nullptr);
-        std::_Exit(0);
+        FirstFrameExit::Instance().PageDrawn();
     }
 
 private:
@@ -69,6 +67,7 @@ private:
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    FirstFrameExit::Instance();
     Page page(QString::fromLocal8Bit(argc > 1 ? argv[1] : DEFAULT_FACE));
     page.resize(PAGE_WIDTH, PAGE_HEIGHT);
     page.show();

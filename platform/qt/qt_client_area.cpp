@@ -12,9 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
+#include "platform/qt/first_frame_exit.h"
 #include "platform/qt/qt_accessible_page.h"
 #include "platform/qt/qt_bitmap_image.h"
 #include "platform/qt/qt_device_context.h"
@@ -28,8 +28,8 @@ constexpr intptr_t NO_SCROLL_REQUEST = -1;
 constexpr int WINDOW_BUFFER_DEPTH = 32;
 constexpr int WINDOW_BUFFER_BYTES_PER_PIXEL = 4;
 
-// Set in the environment, the process ends once the page first reached the screen: start-up is
-// timed to that point (bench/startup).
+// Set in the environment, the process ends once the first frame with the page is painted:
+// start-up is timed to that point (bench/startup).
 bool ExitAtFirstPaint()
 {
     static const bool exit = std::getenv("ORVANEL_EXIT_AT_FIRST_PAINT") != nullptr;
@@ -76,6 +76,9 @@ QtClientArea::QtClientArea(PlatformWindow* owner, QWidget* parent, const ClientA
         setAttribute(Qt::WA_OpaquePaintEvent);
         // A window's page is text to a screen reader, not the bare widget Qt would offer.
         QAccessible::registerAccessibleInterface(new QtAccessiblePage(this));
+        if (ExitAtFirstPaint()) {
+            FirstFrameExit::Instance();
+        }
     }
     if (style_.keys) {
         setFocusPolicy(Qt::StrongFocus);
@@ -332,8 +335,7 @@ void QtClientArea::paintEvent(QPaintEvent* event)
     GiveBack(false);
     inWindowPaint_ = false;
     if (style_.paintRequests && ExitAtFirstPaint()) {
-        std::fflush(nullptr);
-        std::_Exit(0);
+        FirstFrameExit::Instance().PageDrawn();
     }
     // What the user now sees is what a screen reader hears of, while one listens.
     if (style_.paintRequests && QAccessible::isActive()) {

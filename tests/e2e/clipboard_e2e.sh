@@ -45,8 +45,7 @@ rtf_text() {
     s/\}\r\n\z//;' | grep -v '^$'
 }
 
-mkdir -p "$XDG_CONFIG_HOME/Quillfen"
-printf '[Software\\Quillfen\\Orvanel]\n"Lesson"=dword:00000017\n"FontName"="DejaVu Sans"\n' >"$XDG_CONFIG_HOME/Quillfen/Orvanel.ini"
+e2e_store_settings '"Lesson"=dword:00000017' '"FontName"="DejaVu Sans"'
 
 e2e_start_reader
 reader=$E2E_LAST_PID

@@ -8,8 +8,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_start_display
 
 # Start at Psalm 119, long enough to page.
-mkdir -p "$XDG_CONFIG_HOME/Quillfen"
-printf '[Software\\Quillfen\\Orvanel]\n"Lesson"=dword:00000077\n"FontName"="DejaVu Sans"\n' >"$XDG_CONFIG_HOME/Quillfen/Orvanel.ini"
+e2e_store_settings '"Lesson"=dword:00000077' '"FontName"="DejaVu Sans"'
 
 e2e_start_reader
 reader=$E2E_LAST_PID

@@ -9,9 +9,7 @@ PROBE=$2
 source "$(dirname "$0")/lib.sh"
 e2e_start_display
 
-mkdir -p "$XDG_CONFIG_HOME/Quillfen"
-printf '[Software\\Quillfen\\Orvanel]\n"Lesson"=dword:00000001\n"FontName"="DejaVu Sans"\n"FontSize"=dword:00000014\n' \
-  >"$XDG_CONFIG_HOME/Quillfen/Orvanel.ini"
+e2e_store_settings '"Lesson"=dword:00000001' '"FontName"="DejaVu Sans"' '"FontSize"=dword:00000014'
 
 # The picture's keys, numbered from the top-right key, right to left, top row first.
 KEY_WIDTH=17

@@ -7,9 +7,7 @@ ORVANEL=$1
 source "$(dirname "$0")/lib.sh"
 e2e_start_display
 
-mkdir -p "$XDG_CONFIG_HOME/Quillfen"
-printf '[Software\\Quillfen\\Orvanel]\n"Lesson"=dword:00000005\n"LastPosition"=dword:00000003\n"FontName"="DejaVu Sans"\n' \
-  >"$XDG_CONFIG_HOME/Quillfen/Orvanel.ini"
+e2e_store_settings '"Lesson"=dword:00000005' '"LastPosition"=dword:00000003' '"FontName"="DejaVu Sans"'
 
 settings_value() {
   sed -n "s/^\"$1\"=dword:\([0-9a-f]*\)\$/\1/p" "$(e2e_settings_file)"

@@ -9,10 +9,10 @@
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
+#include "platform/qt/qt_app_style.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_key_map.h"
 #include "platform/qt/qt_main_widget.h"
-#include "platform/qt/qt_menu_bar_style.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window.h"
 #include "platform/window_messages.h"
@@ -136,7 +136,7 @@ struct PlatformApplication::Host {
 
 PlatformApplication::PlatformApplication(int& argc, char** argv) : host_(std::make_unique<Host>(argc, argv))
 {
-    UseMenuBarStyle();
+    UseAppStyle();
     QApplication::setApplicationName(QStringLiteral("Orvanel"));
     // The desktop matches our windows with our menu entry, and shows its icon for them.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVANEL_APP_ID));

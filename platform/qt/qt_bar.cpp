@@ -11,8 +11,8 @@
 
 #include "platform/bitmaps.h"
 #include "platform/menu_bar.h"
+#include "platform/qt/qt_app_style.h"
 #include "platform/qt/qt_bitmap_image.h"
-#include "platform/qt/qt_menu_bar_style.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window.h"
 #include "platform/resources.h"

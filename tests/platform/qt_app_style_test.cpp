@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "platform/qt/qt_menu_bar_style.h"
+#include "platform/qt/qt_app_style.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ class MenuBarStyleTest : public ::testing::TestWithParam<Qt::LayoutDirection> {}
 // bar made by the style straight away has, in either direction.
 TEST_P(MenuBarStyleTest, ArrowGetsThePlatformPictureWhenItShows)
 {
-    UseMenuBarStyle();
+    UseAppStyle();
     QWidget window;
     window.setLayoutDirection(GetParam());
     std::unique_ptr<QMenuBar> deferred(NewMenuBar(&window));
@@ -77,13 +77,13 @@ TEST_P(MenuBarStyleTest, ArrowGetsThePlatformPictureWhenItShows)
 INSTANTIATE_TEST_SUITE_P(Directions, MenuBarStyleTest, ::testing::Values(Qt::LeftToRight, Qt::RightToLeft));
 
 // Other pictures of the style are the platform style's own, while a bar is made or not.
-TEST(MenuBarStyle, OtherPicturesAreThePlatformStyles)
+TEST(AppStyle, OtherPicturesAreThePlatformStyles)
 {
-    UseMenuBarStyle();
-    auto* menuBarStyle = dynamic_cast<MenuBarStyle*>(QApplication::style());
-    ASSERT_NE(menuBarStyle, nullptr);
-    const QStyle* style = menuBarStyle;
-    const QStyle* platform = menuBarStyle->baseStyle();
+    UseAppStyle();
+    auto* appStyle = dynamic_cast<AppStyle*>(QApplication::style());
+    ASSERT_NE(appStyle, nullptr);
+    const QStyle* style = appStyle;
+    const QStyle* platform = appStyle->baseStyle();
     for (QStyle::StandardPixmap which :
          {QStyle::SP_MessageBoxWarning, QStyle::SP_ToolBarVerticalExtensionButton, QStyle::SP_ArrowBack}) {
         EXPECT_TRUE(SamePictures(style->standardIcon(which), platform->standardIcon(which))) << which;

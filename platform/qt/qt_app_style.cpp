@@ -1,10 +1,12 @@
-#include "platform/qt/qt_menu_bar_style.h"
+#include "platform/qt/qt_app_style.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
 #include <QStyleFactory>
 #include <QToolButton>
+
+#include "platform/qt/qt_scroll_bar_bands.h"
 
 namespace {
 
@@ -36,9 +38,9 @@ private:
 
 } // namespace
 
-MenuBarStyle::MenuBarStyle(QStyle* platformStyle) : QProxyStyle(platformStyle) {}
+AppStyle::AppStyle(QStyle* platformStyle) : QProxyStyle(platformStyle) {}
 
-QIcon MenuBarStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const
+QIcon AppStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const
 {
     if (makingMenuBar && which == SP_ToolBarHorizontalExtensionButton) {
         return {};
@@ -46,15 +48,23 @@ QIcon MenuBarStyle::standardIcon(StandardPixmap which, const QStyleOption* optio
     return QProxyStyle::standardIcon(which, option, widget);
 }
 
-void UseMenuBarStyle()
+void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                  const QWidget* widget) const
 {
-    if (dynamic_cast<MenuBarStyle*>(QApplication::style()) != nullptr) {
+    if (control != CC_ScrollBar || !DrawScrollBarInBands(baseStyle(), option, painter, widget)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+}
+
+void UseAppStyle()
+{
+    if (dynamic_cast<AppStyle*>(QApplication::style()) != nullptr) {
         return;
     }
     // A fresh instance of the style Qt chose (by platform, -style or QT_STYLE_OVERRIDE): the
     // proxy owns its base, and the application deletes the style it replaces.
     if (QStyle* platformStyle = QStyleFactory::create(QApplication::style()->name())) {
-        QApplication::setStyle(new MenuBarStyle(platformStyle));
+        QApplication::setStyle(new AppStyle(platformStyle));
     }
 }
 

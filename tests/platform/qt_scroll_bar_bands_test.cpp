@@ -39,6 +39,9 @@ struct ScrollBarCase {
     int pageStep;
     bool enabled;
     Qt::LayoutDirection direction;
+    // What the pointer is over or presses, as the bar itself would set it.
+    QStyle::SubControls active = QStyle::SC_None;
+    QStyle::State pointerState = QStyle::State_None;
 };
 
 std::ostream& operator<<(std::ostream& out, const ScrollBarCase& scrollBarCase)
@@ -65,7 +68,9 @@ QImage DrawnBar(const QStyle* style, const ScrollBarCase& shown, bool inBands, b
     bar.setEnabled(shown.enabled);
     bar.setLayoutDirection(shown.direction);
     bar.resize(shown.size);
-    const QStyleOptionSlider option = bar.Option();
+    QStyleOptionSlider option = bar.Option();
+    option.activeSubControls = shown.active;
+    option.state |= shown.pointerState;
     QImage picture(shown.size + QSize(2 * BAR_OFFSET.x(), 2 * BAR_OFFSET.y()), QImage::Format_ARGB32_Premultiplied);
     picture.fill(BELOW);
     // As a widget's painter in its window: moved to the bar, and kept to it.
@@ -96,11 +101,17 @@ INSTANTIATE_TEST_SUITE_P(
     Bars, ScrollBarBandsTest,
     ::testing::Values(ScrollBarCase{"groove_only", Qt::Vertical, {16, 600}, 0, 0, 10, true, Qt::LeftToRight},
                       ScrollBarCase{"long_slider", Qt::Vertical, {16, 600}, 10, 4, 30, true, Qt::LeftToRight},
-                      ScrollBarCase{"shortBarslider_at_end", Qt::Vertical, {17, 333}, 500, 500, 3, true, Qt::LeftToRight},
+                      ScrollBarCase{"short_slider_at_end", Qt::Vertical, {17, 333}, 500, 500, 3, true, Qt::LeftToRight},
                       ScrollBarCase{"one_row_past_a_band", Qt::Vertical, {16, 96}, 100, 50, 10, true, Qt::LeftToRight},
                       ScrollBarCase{"disabled", Qt::Vertical, {16, 500}, 50, 0, 10, false, Qt::LeftToRight},
                       ScrollBarCase{"right_to_left", Qt::Vertical, {16, 400}, 80, 20, 10, true, Qt::RightToLeft},
-                      ScrollBarCase{"horizontal_tall", Qt::Horizontal, {600, 120}, 100, 70, 10, true, Qt::RightToLeft}),
+                      ScrollBarCase{"horizontal_tall", Qt::Horizontal, {600, 120}, 100, 70, 10, true, Qt::RightToLeft},
+                      ScrollBarCase{"slider_under_pointer", Qt::Vertical, {16, 500}, 10, 5, 20, true, Qt::LeftToRight,
+                                    QStyle::SC_ScrollBarSlider, QStyle::State_MouseOver},
+                      ScrollBarCase{"slider_pressed", Qt::Vertical, {16, 500}, 10, 5, 20, true, Qt::LeftToRight,
+                                    QStyle::SC_ScrollBarSlider, QStyle::State_Sunken},
+                      ScrollBarCase{"down_arrow_pressed", Qt::Vertical, {16, 500}, 10, 5, 20, true, Qt::LeftToRight,
+                                    QStyle::SC_ScrollBarAddLine, QStyle::State_Sunken}),
     [](const ::testing::TestParamInfo<ScrollBarCase>& info) { return std::string(info.param.name); });
 
 // Where bands could differ from the straight drawing, or would gain nothing, nothing is drawn.

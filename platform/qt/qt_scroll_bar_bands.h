@@ -11,8 +11,9 @@
 // own, the fills stay on the painting thread.
 //
 // Draws a scroll bar as the style draws it, in bands, and the bands' pictures over the painter.
-// False, with nothing drawn, where the bands could differ from the bar drawn straight: a painter
-// that scales or does not draw over, a style that leaves a pixel of the bar uncovered.
+// False, with nothing drawn, for a bar no taller than a band, and where the bands could differ from
+// the bar drawn straight: a painter that scales or does not draw over, a style that leaves a pixel
+// of the bar uncovered.
 bool DrawScrollBarInBands(const QStyle* style, const QStyleOptionComplex* option, QPainter* painter,
                           const QWidget* widget);
 

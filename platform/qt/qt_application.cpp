@@ -9,6 +9,7 @@
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
+#include "platform/qt/fontconfig_warm_up.h"
 #include "platform/qt/qt_app_style.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_key_map.h"
@@ -131,6 +132,8 @@ struct PlatformApplication::Host {
             delete window.data();
         }
     }
+    // Made first, so that fontconfig reads its configuration while the application connects.
+    FontconfigWarmUp fontconfig;
     QApplication application;
 };
 

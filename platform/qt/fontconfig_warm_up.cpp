@@ -4,8 +4,15 @@
 
 FontconfigWarmUp::FontconfigWarmUp() : reading_([] { FcInit(); }) {}
 
-// The configuration is fontconfig's, kept for the whole run; only the thread that read it ends here.
 FontconfigWarmUp::~FontconfigWarmUp()
 {
-    reading_.join();
+    Finish();
+}
+
+// The configuration is fontconfig's; only the thread that read it ends here.
+void FontconfigWarmUp::Finish()
+{
+    if (reading_.joinable()) {
+        reading_.join();
+    }
 }

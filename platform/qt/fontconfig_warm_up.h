@@ -12,6 +12,10 @@ public:
     FontconfigWarmUp();
     ~FontconfigWarmUp();
 
+    // Waits for the read to end. Qt's font database frees fontconfig's configuration as the
+    // application goes, so the application's owner waits first.
+    void Finish();
+
     FontconfigWarmUp(const FontconfigWarmUp&) = delete;
     FontconfigWarmUp& operator=(const FontconfigWarmUp&) = delete;
 

@@ -123,6 +123,7 @@ struct PlatformApplication::Host {
     // Windows destroyed during the run are only hidden; they go here, while Qt still runs.
     ~Host()
     {
+        fontconfig.Finish(); // before the application, whose font database frees what it read
         // Deleting one may take others with it (a dialog with its owner): hold them weakly.
         QList<QPointer<QWidget>> windows;
         for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -79,9 +79,11 @@ e2e_start_reader() {
   E2E_LAST_PID=$!
 }
 
-# The visible window whose name is exactly $1, if there is one.
+# The visible window whose name is exactly $1, if there is one. The search fails now and then
+# while other windows come and go (one vanishes under it), or ends on a closed pipe when more
+# than one window matches: neither is the caller's failure.
 e2e_find_window() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+  { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n 1
 }
 
 e2e_window_shown() {
@@ -94,8 +96,16 @@ e2e_window_gone() {
 
 # The visible window whose name is exactly $1; waits for it.
 e2e_window() {
-  e2e_wait_until 10 "a window named $1" e2e_window_shown "$1"
-  e2e_find_window "$1"
+  local seconds=10 tries found
+  for tries in $(seq 1 $((seconds * 10))); do
+    found=$(e2e_find_window "$1")
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+    sleep 0.1
+  done
+  e2e_fail "waited $seconds s for a window named $1"
 }
 
 e2e_has_focus() {

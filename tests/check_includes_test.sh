@@ -38,6 +38,9 @@ view/paint.cpp|#include <QPainter>|fail
 platform/qt/qt_window.cpp|#include <QPainter>|pass
 tools/book/show.cpp|#include "store/records.h"|pass
 tools/book/show.cpp|#include "view/article_view.h"|fail
+fuzz/registry_hive_fuzzer.cpp|#include "platform/qt/registry_hive_format.h"|pass
+fuzz/registry_hive_fuzzer.cpp|#include <QBuffer>|pass
+fuzz/decompress_fuzzer.cpp|#include "view/article_view.h"|fail
 CASES
 
 [ "$failures" -eq 0 ]

@@ -206,11 +206,16 @@ bool ReadValueLine(QStringView line, QString* name, QVariant* value)
     return DecodeValue(line.mid(pos + 1).trimmed(), value);
 }
 
+// The levels of a section's key are the names between separators, of either kind. An empty level
+// ("[\Software\]", "[/Software]") is left out: the writer can only write levels that have a
+// name, and a key with an empty level would read back as another key after the next exit.
 QString SectionToGroup(QStringView section)
 {
     QStringList names;
-    for (QStringView name : section.split(REGISTRY_SEPARATOR, Qt::SkipEmptyParts)) {
-        names += name.toString();
+    for (QStringView part : section.split(REGISTRY_SEPARATOR, Qt::SkipEmptyParts)) {
+        for (QStringView name : part.split(SETTINGS_SEPARATOR, Qt::SkipEmptyParts)) {
+            names += name.toString();
+        }
     }
     return names.join(SETTINGS_SEPARATOR);
 }

@@ -12,7 +12,9 @@
 //   "FontName"="Frank Ruehl"
 //   "Bookmarks"=hex:05,00,02,00,00,00
 //
-// In the settings map a DWORD is a uint, binary a QByteArray and text a QString.
+// In the settings map a DWORD is a uint, binary a QByteArray and text a QString, under the key's
+// levels joined with "/"; a section's levels are the names between its separators ("\" or "/"),
+// so an empty one ("[\Software\]") is none.
 // Quoted names and texts escape "\" and '"' with a backslash, and control characters and lone
 // surrogates as \uHHHH. By hand, a name or a value may also be written without quotes: such a
 // value (a number typed as 2048, say) is text. Empty lines and lines starting with ";" or "#" are

@@ -41,14 +41,15 @@ expect_refusal() {
 
 # --- A second start with "/today" moves the reader while it asks "Remove Bookmark?" about
 # Psalm 5: Yes removes the bookmark of Psalm 5, not of the psalm the reader moved to.
+# The reader takes today's date from its own environment: 1 Tishri, whose portion is Psalm 1.
 e2e_store_settings '"FontName"="DejaVu Sans"' '"Lesson"=dword:00000005' '"Bookmarks"=hex:05,00,00,00'
-start_and_show
+ORVANEL_TODAY=2024-10-03 start_and_show
 reader=$E2E_LAST_PID
 window=$(e2e_find_window Orvanel)
 e2e_focus "$window" 200 300
 xdotool key alt+g b
 box=$(e2e_window Bookmark)
-ORVANEL_TODAY=2024-10-03 "$ORVANEL" /today || e2e_fail "the start with /today failed"
+"$ORVANEL" /today || e2e_fail "the start with /today failed"
 e2e_focus "$box" 5 5
 xdotool key alt+y
 e2e_wait_until 10 "the bookmark box to close" e2e_window_gone Bookmark

@@ -21,10 +21,14 @@ start_and_show() {
   e2e_window Orvanel >/dev/null
 }
 
-# A second start finds the reader (pid $1): it ends with status 0, and one reader runs.
+# A second start finds the reader (pid $1): it ends with status 0, and one reader runs. One that
+# did not find it would stay as a reader of its own.
 expect_found() {
-  local status=0
-  "$ORVANEL" >"$E2E_DIR/second.log" 2>&1 || status=$?
+  local status=0 second
+  "$ORVANEL" >"$E2E_DIR/second.log" 2>&1 &
+  second=$!
+  e2e_wait_until 10 "the second start to end ($2)" e2e_process_gone "$second"
+  wait "$second" || status=$?
   [ "$status" -eq 0 ] || e2e_fail "$2: a second start ended with $status: $(cat "$E2E_DIR/second.log")"
   [ "$(readers_running)" -eq 1 ] || e2e_fail "$2: $(readers_running) readers run"
   e2e_close_reader "$1"

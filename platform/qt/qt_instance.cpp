@@ -30,6 +30,7 @@ constexpr size_t PENDING_ANSWERS_CAP = 1024;
 constexpr size_t READ_CHUNK = 256;
 constexpr size_t CLIENTS_CAP = 16;
 // A client gets this long for each whole line; one that idles gives its slot to those waiting.
+// Well below ANSWER_TIMEOUT_MS, so that an asker queued behind idle clients is still answered.
 constexpr int LINE_WAIT_MS = 2000;
 constexpr const char* SOCKET_SUFFIX = ".socket";
 constexpr const char* REFUSED_ANSWER = "?";

@@ -126,18 +126,16 @@ bool NamesOpenFile(const std::string& path, int fd)
            named.st_ino == open.st_ino;
 }
 
-bool LockWaiting(int fd)
+void WaitForLock(int fd)
 {
-    int locked = 0;
-    do {
-        locked = ::flock(fd, LOCK_EX);
-    } while (locked != 0 && errno == EINTR);
-    return locked == 0;
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
 }
 
 // A new temporary file made from `temporary` (a pattern, the name on return), open for writing,
-// and locked through `lock`, a descriptor of its own: the lock then lasts past closing the
-// written descriptor until the rename is done. -1 with errno set when none can be made.
+// and locked through `lock` (-1 when it could not be opened), a descriptor of its own: the lock
+// then lasts past closing the written descriptor until the rename is done. -1 with errno set
+// when no file can be made.
 int CreateLockedTemporary(std::string& temporary, int& lock)
 {
     const std::string pattern = temporary;
@@ -148,12 +146,18 @@ int CreateLockedTemporary(std::string& temporary, int& lock)
             return -1;
         }
         lock = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (lock >= 0 && LockWaiting(lock) && NamesOpenFile(temporary, fd)) {
+        // On a file system without locks the writer goes on without one: no cleaner can lock the
+        // file there, so none removes it either.
+        if (lock >= 0) {
+            WaitForLock(lock);
+        }
+        if (NamesOpenFile(temporary, fd)) {
             return fd;
         }
         // A cleaner removed the file before it was locked; the name may be someone else's by now.
         if (lock >= 0) {
             ::close(lock);
+            lock = -1;
         }
         ::close(fd);
     }
@@ -244,6 +248,8 @@ bool ReplaceFileContent(const std::string& path, std::string_view content, std::
     if (!done) {
         ::unlink(temporary.c_str());
     }
-    ::close(lock);
+    if (lock >= 0) {
+        ::close(lock);
+    }
     return done || Fail(error, path, step, code);
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# A second start that moves the reader while it asks about a bookmark leaves the answer about the
-# bookmark asked about. Other starts reach the running reader whatever stands in their way: idle connections in every
-# slot, a fallback folder that another user made first, a runtime folder whose path is too long
-# for a socket address. A reader that is there but does not answer makes --close and a second
-# start fail with a message; with no private folder at all, the reader says so and runs alone.
+# A second start that moves the reader while it asks about a bookmark leaves the answer about
+# the bookmark asked about. Other starts reach the running reader whatever stands in their way:
+# idle connections in every slot, a fallback folder that another user made first, a runtime
+# folder whose path is too long for a socket address. A reader that is there but does not answer
+# makes --close and a second start fail with a message; with no private folder at all, the reader
+# says so and runs alone.
 # Usage: hand_over_e2e.sh PATH_TO_ORVANEL
 ORVANEL=$1
 source "$(dirname "$0")/lib.sh"

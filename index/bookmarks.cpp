@@ -131,12 +131,17 @@ void AddCurrentBookmark()
 
 void RemoveCurrentBookmark()
 {
+    RemoveBookmark(appState.currentArticle);
+}
+
+void RemoveBookmark(uint16_t article)
+{
     if (appState.bookmarks == nullptr) {
         return;
     }
     uint16_t* kept = appState.bookmarks;
     for (const uint16_t* entry = appState.bookmarks; *entry != 0; ++entry) {
-        if (*entry == appState.currentArticle) {
+        if (*entry == article) {
             --appState.bookmarkCount;
         } else {
             *kept++ = *entry;
@@ -155,12 +160,15 @@ void ToggleCurrentBookmark()
         RemoveCurrentBookmark();
         return;
     }
+    // The reader may move to another article while the question is up (another start can send
+    // it to today's portion): the answer is about the article the question was asked for.
+    const uint16_t asked = appState.currentArticle;
     int answer = ShowMessageBox(appState.mainWindow, REMOVE_QUESTION, REMOVE_CAPTION, MB_YESNOCANCEL);
     if (answer == IDCANCEL) {
         appState.bookmarkDontAsk |= DONT_ASK_BIT;
-        RemoveCurrentBookmark();
+        RemoveBookmark(asked);
     } else if (answer != IDNO) {
-        RemoveCurrentBookmark();
+        RemoveBookmark(asked);
     }
 }
 

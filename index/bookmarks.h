@@ -12,11 +12,14 @@ int IsCurrentBookmarked();
 // nothing changes.
 void AddCurrentBookmark();
 
-// Drops every entry equal to currentArticle; the others keep their order. The block keeps its size.
+// Drops every entry equal to currentArticle, or to article; the others keep their order. The
+// block keeps its size.
 void RemoveCurrentBookmark();
+void RemoveBookmark(uint16_t article);
 
 // Command "&Bookmark": adds the current article, or removes it after asking (unless told not to
-// ask again). Cancel removes it and stops the question for the rest of the run; No keeps it.
+// ask again). Cancel removes it and stops the question for the rest of the run; No keeps it. The
+// answer is about the article asked for, even when the reader moved on while the question was up.
 void ToggleCurrentBookmark();
 
 // The index records (a malloc'd buffer, or null) with the bookmarks group in front: a heading and

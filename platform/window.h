@@ -120,6 +120,10 @@ WindowHandle CreateWindowEx(unsigned exStyle, std::u16string_view className, std
 // Whether a frame in screen pixels lies wholly on one of the screens present now.
 bool RectFitsOnScreen(const Rect& frame);
 
+// The smallest size, in logical pixels, that the user or MoveWindow can give a top-level window
+// of ours; a smaller size asked for becomes this one. Other windows ignore it.
+void SetWindowMinimumSize(WindowHandle window, int width, int height);
+
 // The platform's version; ours reports 4.20.
 struct PlatformVersion {
     int major;

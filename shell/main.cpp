@@ -34,13 +34,23 @@ void PrintUsage()
 // Sends the running reader the request to close; it saves its settings on the way out.
 int CloseRunningReader()
 {
-    WindowHandle running = FindWindow(MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE);
-    if (running == nullptr) {
+    std::string why;
+    WindowHandle running = FindWindow(MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE, &why);
+    if (running == nullptr && why.empty()) {
         std::fprintf(stderr, "orvanel: no reader is running\n");
         return EXIT_NONE_RUNNING;
     }
+    if (running == nullptr) {
+        std::fprintf(stderr, "orvanel: a running reader cannot be reached: %s\n", why.c_str());
+        return EXIT_NOT_REACHED;
+    }
     SendMessage(running, MSG_CLOSE_READER, 0, 0);
+    bool answered = FoundWindowAnswered(running);
     ReleaseFoundWindow(running);
+    if (!answered) {
+        std::fprintf(stderr, "orvanel: %s\n", RUNNING_READER_SILENT);
+        return EXIT_NOT_REACHED;
+    }
     return 0;
 }
 

@@ -21,6 +21,7 @@
 #include "shell/settings_load_save.h"
 #include "shell/todays_portion.h"
 #include "shell/web_links.h"
+#include "shell/window_placement.h"
 #include "state/app_state.h"
 #include "view/article_view.h"
 #include "view/visible_text.h"
@@ -123,6 +124,7 @@ void ShowBookmarkCheck(WindowHandle window)
 void HandleCreate(WindowHandle window)
 {
     appState.mainWindow = window;
+    SetWindowMinimumSize(window, MAIN_WINDOW_MIN_WIDTH, MAIN_WINDOW_MIN_HEIGHT);
     SetBookmarkCheckRefresh(ShowBookmarkCheck);
     CreateMenuBar();
     CreateReadingView(window);

@@ -1,5 +1,6 @@
 #include "shell/start_up.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "index/daily_psalms.h"
@@ -52,8 +53,9 @@ bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b)
 
 // Another reader runs: open its index when it is in front, bring it forward when another
 // program is, and leave it alone while one of its dialogs is. Asked for "/today", it goes to
-// today's portion wherever the foreground is: the word names what the user wants shown.
-void HandOverToRunningReader(WindowHandle running)
+// today's portion wherever the foreground is: the word names what the user wants shown. False
+// when the reader did not answer.
+bool HandOverToRunningReader(WindowHandle running)
 {
     ForegroundRelation relation = GetForegroundRelation(running);
     if (appState.todayRequested != 0) {
@@ -64,6 +66,7 @@ void HandOverToRunningReader(WindowHandle running)
     if (relation == FOREGROUND_ELSEWHERE) {
         SetForegroundWindow(running);
     }
+    return FoundWindowAnswered(running);
 }
 
 // The window reaches from the top of the screen to its old bottom edge, with the shell's chrome
@@ -84,11 +87,15 @@ bool RegisterMainWindowClass(ModuleHandle instance, std::u16string_view classNam
     return RegisterWindowClass(windowClass);
 }
 
-WindowHandle StartInstance(int showCommand)
+WindowHandle StartInstance(int showCommand, int* exitCode)
 {
+    *exitCode = 0;
     WindowHandle running = FindOrClaimWindow(MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE, MESSAGES_FROM_OTHER_STARTS);
     if (running != nullptr) {
-        HandOverToRunningReader(running);
+        if (!HandOverToRunningReader(running)) {
+            std::fprintf(stderr, "orvanel: %s\n", RUNNING_READER_SILENT);
+            *exitCode = EXIT_NOT_REACHED;
+        }
         ReleaseFoundWindow(running);
         return nullptr;
     }
@@ -152,8 +159,9 @@ int ReaderMain(ModuleHandle instance, std::u16string_view commandLine, int showC
     if (!commandLine.empty() && EqualsIgnoringCase(commandLine, TODAY_SWITCH)) {
         appState.todayRequested = 1;
     }
-    if (StartInstance(showCommand) == nullptr) {
-        return 0;
+    int startExitCode = 0;
+    if (StartInstance(showCommand, &startExitCode) == nullptr) {
+        return startExitCode;
     }
     int exitCode = RunMessageLoop(LoadAccelerators(appState.instance, MAIN_ACCELERATOR_ID));
     if (taskBarWindow != nullptr && taskBarWasVisible) {

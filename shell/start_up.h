@@ -12,8 +12,12 @@ int ReaderMain(ModuleHandle instance, std::u16string_view commandLine, int showC
 // to what a window can be.
 void LoadMakerSettings();
 
+// The exit code of a start that found a reader there which did not answer, and what it says.
+constexpr int EXIT_NOT_REACHED = 3;
+constexpr const char* RUNNING_READER_SILENT = "the running reader does not answer";
+
 // The main window, or null when the program is to end at once (another reader runs, or the
-// window cannot be made).
-WindowHandle StartInstance(int showCommand);
+// window cannot be made), with the code to end with in *exitCode.
+WindowHandle StartInstance(int showCommand, int* exitCode);
 
 bool RegisterMainWindowClass(ModuleHandle instance, std::u16string_view className);

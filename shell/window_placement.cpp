@@ -40,6 +40,19 @@ std::optional<int32_t> ParseNumber(std::u16string_view text)
     return value;
 }
 
+// The frame grown to the main window's smallest size, keeping its top left corner; nothing when
+// the far corner would no longer be a number.
+std::optional<Rect> AtLeastSmallestSize(const Rect& frame)
+{
+    int width = std::max(frame.right - frame.left, MAIN_WINDOW_MIN_WIDTH);
+    int height = std::max(frame.bottom - frame.top, MAIN_WINDOW_MIN_HEIGHT);
+    constexpr int32_t LARGEST = std::numeric_limits<int32_t>::max();
+    if (frame.left > LARGEST - width || frame.top > LARGEST - height) {
+        return std::nullopt;
+    }
+    return Rect{frame.left, frame.top, frame.left + width, frame.top + height};
+}
+
 } // namespace
 
 std::u16string FormatWindowPlacement(const Rect& frame)
@@ -82,6 +95,9 @@ void RestoreWindowPlacement(WindowHandle window)
     }
     std::optional<Rect> frame = ParseWindowPlacement(stored);
     std::free(stored);
+    if (frame) {
+        frame = AtLeastSmallestSize(*frame);
+    }
     if (frame && RectFitsOnScreen(*frame)) {
         MoveWindow(window, frame->left, frame->top, frame->right - frame->left, frame->bottom - frame->top, true);
     }

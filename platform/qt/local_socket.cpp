@@ -1,7 +1,6 @@
 #include "platform/qt/local_socket.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -15,31 +14,66 @@
 
 namespace {
 
-constexpr mode_t PRIVATE_FOLDER_MODE = 0700;
-constexpr mode_t OTHERS_ACCESS = 0077;
 constexpr mode_t LOCK_FILE_MODE = 0600;
 constexpr int LISTEN_BACKLOG = 16;
 constexpr time_t CONNECT_TIMEOUT_S = 5;
 constexpr const char* LOCK_SUFFIX = ".lock";
-constexpr const char* FALLBACK_PREFIX = "/orvanel-";
+// A folder open in this process, named without its own path.
+constexpr const char* OPEN_FOLDER_PREFIX = "/proc/self/fd/";
 
-bool IsPrivateFolderOfOurs(const std::string& path)
-{
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
-           (info.st_mode & OTHERS_ACCESS) == 0;
-}
-
-bool FillAddress(const std::string& path, sockaddr_un* address)
-{
-    std::memset(address, 0, sizeof *address);
-    address->sun_family = AF_UNIX;
-    if (path.size() >= sizeof address->sun_path) {
-        return false;
+// A socket address for a path; a path too long for it is given through its open folder, which
+// stays open while the address is in use.
+class SocketAddress {
+public:
+    explicit SocketAddress(const std::string& path)
+    {
+        address_.sun_family = AF_UNIX;
+        if (Fill(path)) {
+            return;
+        }
+        size_t slash = path.rfind('/');
+        if (slash == std::string::npos) {
+            error_ = "socket path too long: " + path;
+            return;
+        }
+        std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+        folder_ = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (folder_ < 0) {
+            error_ = folder + ": " + std::strerror(errno);
+            return;
+        }
+        if (!Fill(OPEN_FOLDER_PREFIX + std::to_string(folder_) + path.substr(slash))) {
+            error_ = "socket name too long: " + path.substr(slash + 1);
+        }
     }
-    std::memcpy(address->sun_path, path.c_str(), path.size() + 1);
-    return true;
-}
+    ~SocketAddress()
+    {
+        if (folder_ >= 0) {
+            close(folder_);
+        }
+    }
+    SocketAddress(const SocketAddress&) = delete;
+    SocketAddress& operator=(const SocketAddress&) = delete;
+
+    bool valid() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+    const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&address_); }
+    socklen_t size() const { return sizeof address_; }
+
+private:
+    bool Fill(const std::string& path)
+    {
+        if (path.size() >= sizeof address_.sun_path) {
+            return false;
+        }
+        std::memcpy(address_.sun_path, path.c_str(), path.size() + 1);
+        return true;
+    }
+
+    sockaddr_un address_{};
+    int folder_ = -1;
+    std::string error_;
+};
 
 int NewSocket()
 {
@@ -49,9 +83,9 @@ int NewSocket()
 // Lets others of this user find us: bound and listening at path, whatever stale file was there.
 int Listen(const std::string& path, std::string* error)
 {
-    sockaddr_un address{};
-    if (!FillAddress(path, &address)) {
-        *error = "socket path too long: " + path;
+    SocketAddress address(path);
+    if (!address.valid()) {
+        *error = address.error();
         return -1;
     }
     int fd = NewSocket();
@@ -61,9 +95,9 @@ int Listen(const std::string& path, std::string* error)
     }
     // Only a socket nobody answers on is left at the name (we hold the lock), so it is stale.
     unlink(path.c_str());
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd, LISTEN_BACKLOG) != 0 ||
+    if (bind(fd, address.get(), address.size()) != 0 || listen(fd, LISTEN_BACKLOG) != 0 ||
         fcntl(fd, F_SETFL, O_NONBLOCK) != 0) {
-        *error = std::strerror(errno);
+        *error = path + ": " + std::strerror(errno);
         close(fd);
         return -1;
     }
@@ -82,26 +116,6 @@ bool WaitFor(int fd, short events, int timeoutMs)
 
 } // namespace
 
-std::string PrivateRuntimeFolder(std::string* why)
-{
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && runtime[0] == '/' && IsPrivateFolderOfOurs(runtime)) {
-        return runtime;
-    }
-    const char* temporary = std::getenv("TMPDIR");
-    std::string base = temporary != nullptr && temporary[0] == '/' ? temporary : "/tmp";
-    std::string folder = base + FALLBACK_PREFIX + std::to_string(getuid());
-    if (mkdir(folder.c_str(), PRIVATE_FOLDER_MODE) != 0 && errno != EEXIST) {
-        *why = folder + ": " + std::strerror(errno);
-        return {};
-    }
-    if (!IsPrivateFolderOfOurs(folder)) {
-        *why = folder + " is not a private folder of this user";
-        return {};
-    }
-    return folder;
-}
-
 bool PeerIsSameUser(int fd)
 {
     ucred peer{};
@@ -109,30 +123,37 @@ bool PeerIsSameUser(int fd)
     return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == getuid();
 }
 
-int ConnectToSocket(const std::string& path, bool* nobodyThere)
+SocketConnection ConnectToSocket(const std::string& path)
 {
-    *nobodyThere = false;
-    sockaddr_un address{};
-    if (!FillAddress(path, &address)) {
-        return -1;
+    SocketConnection connection;
+    SocketAddress address(path);
+    if (!address.valid()) {
+        connection.error = address.error();
+        return connection;
     }
     int fd = NewSocket();
     if (fd < 0) {
-        return -1;
+        connection.error = std::strerror(errno);
+        return connection;
     }
     // A listener whose queue is full makes connect wait; a stuck reader must not hang this one.
     timeval limit{CONNECT_TIMEOUT_S, 0};
     setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        *nobodyThere = errno == ECONNREFUSED || errno == ENOENT;
+    if (connect(fd, address.get(), address.size()) != 0) {
+        int code = errno;
         close(fd);
-        return -1;
+        connection.nobodyThere = code == ECONNREFUSED || code == ENOENT;
+        connection.silent = code == EAGAIN || code == EWOULDBLOCK || code == ETIMEDOUT;
+        connection.error = path + ": " + std::strerror(code);
+        return connection;
     }
     if (!PeerIsSameUser(fd)) {
         close(fd);
-        return -1;
+        connection.error = path + ": something answers there that is not a reader of this user";
+        return connection;
     }
-    return fd;
+    connection.fd = fd;
+    return connection;
 }
 
 SocketClaim ConnectOrListen(const std::string& path)
@@ -151,12 +172,13 @@ SocketClaim ConnectOrListen(const std::string& path)
     if (locked != 0) {
         claim.error = lockPath + ": " + std::strerror(errno);
     } else {
-        bool nobodyThere = false;
-        claim.connected = ConnectToSocket(path, &nobodyThere);
-        if (nobodyThere) {
+        SocketConnection connection = ConnectToSocket(path);
+        claim.connected = connection.fd;
+        claim.silent = connection.silent;
+        if (connection.nobodyThere) {
             claim.listening = Listen(path, &claim.error);
         } else if (claim.connected < 0) {
-            claim.error = path + ": something answers there that is not a reader of this user";
+            claim.error = connection.error;
         }
     }
     // Closing the descriptor drops the lock: a listener is in place, or this start gave up.

@@ -2,23 +2,25 @@
 
 #include <string>
 
-// The POSIX side of finding a running reader: the user's private folder, and a listening
-// AF_UNIX socket in it that exactly one process holds. Descriptors returned are the caller's to
-// close.
+// The POSIX side of finding a running reader: a listening AF_UNIX socket in the user's private
+// folder (runtime_folder.h) that exactly one process holds. A path longer than a socket address
+// takes is reached through the folder it lies in. Descriptors returned are the caller's to close.
 
-// The folder where the user's sockets may live: $XDG_RUNTIME_DIR when it is a folder of ours that
-// nobody else may enter, else "orvanel-UID" under $TMPDIR (or /tmp), made with mode 0700 and
-// checked to be ours and private. Empty, with the reason in *why, when neither is safe.
-std::string PrivateRuntimeFolder(std::string* why);
+struct SocketConnection {
+    int fd = -1;              // connected to a listener of this user
+    bool nobodyThere = false; // no socket or no listener there: nobody runs
+    bool silent = false;      // a listener is there but did not take the connection in time
+    std::string error;        // why fd is -1 when somebody may be there
+};
 
-// Connects to the socket at path; -1 when that fails, with *nobodyThere true when no socket or
-// no listener is there (rather than a listener of another user, or one that does not answer).
-int ConnectToSocket(const std::string& path, bool* nobodyThere);
+// Connects to the socket at path.
+SocketConnection ConnectToSocket(const std::string& path);
 
 struct SocketClaim {
-    int connected = -1; // another process of ours listens: connected to it
-    int listening = -1; // nobody did: this process listens now
-    std::string error;  // neither could be done
+    int connected = -1;  // another process of ours listens: connected to it
+    int listening = -1;  // nobody did: this process listens now
+    bool silent = false; // a listener is there but did not take the connection in time
+    std::string error;   // neither could be done
 };
 
 // Connects to the socket at path, or, when nobody answers, binds and listens there; the lock

@@ -15,6 +15,7 @@
 
 #include "platform/instance.h"
 #include "platform/qt/local_socket.h"
+#include "platform/qt/runtime_folder.h"
 #include "platform/qt/qt_main_widget.h"
 #include "platform/qt/qt_window.h"
 #include "platform/text_encoding.h"
@@ -28,6 +29,9 @@ constexpr size_t ANSWER_CAP = 16;
 constexpr size_t PENDING_ANSWERS_CAP = 1024;
 constexpr size_t READ_CHUNK = 256;
 constexpr size_t CLIENTS_CAP = 16;
+// A client gets this long for each whole line; one that idles gives its slot to those waiting.
+// Well below ANSWER_TIMEOUT_MS, so that an asker queued behind idle clients is still answered.
+constexpr int LINE_WAIT_MS = 2000;
 constexpr const char* SOCKET_SUFFIX = ".socket";
 constexpr const char* REFUSED_ANSWER = "?";
 constexpr const char* DONE_ANSWER = "ok";
@@ -75,11 +79,17 @@ ForegroundRelation LocalRelation(QtWindow* window)
     return active == window->widget() ? FOREGROUND_IS_WINDOW : FOREGROUND_OWNED_BY_WINDOW;
 }
 
-// The window in the other process, reached through a connected socket.
+// The window in the other process, reached through a connected socket; -1 for a reader that is
+// there but did not take the connection.
 class RemoteWindow : public PlatformWindow {
 public:
-    explicit RemoteWindow(int fd) : fd_(fd) {}
-    ~RemoteWindow() override { close(fd_); }
+    explicit RemoteWindow(int fd) : fd_(fd), answered_(fd >= 0) {}
+    ~RemoteWindow() override
+    {
+        if (fd_ >= 0) {
+            close(fd_);
+        }
+    }
 
     DeviceContextHandle GetDC() override { return nullptr; }
     void ReleaseDC(DeviceContextHandle) override {}
@@ -109,18 +119,20 @@ public:
         return FOREGROUND_ELSEWHERE;
     }
 
+    bool Answered() const { return answered_; }
+
 private:
+    // Once one request went unanswered the reader is taken to hang, and nothing more is asked.
     std::string Ask(const HandOverRequest& request)
     {
         std::string answer;
-        if (!SendAll(fd_, FormatHandOverRequest(request), ANSWER_TIMEOUT_MS) ||
-            !ReceiveLine(fd_, &answer, ANSWER_CAP, ANSWER_TIMEOUT_MS)) {
-            return {};
-        }
-        return answer;
+        answered_ = answered_ && SendAll(fd_, FormatHandOverRequest(request), ANSWER_TIMEOUT_MS) &&
+                    ReceiveLine(fd_, &answer, ANSWER_CAP, ANSWER_TIMEOUT_MS);
+        return answered_ ? answer : std::string();
     }
 
     int fd_;
+    bool answered_;
 };
 
 class HandOverServer;
@@ -146,6 +158,7 @@ private:
     int fd_;
     QSocketNotifier readable_;
     QSocketNotifier writable_;
+    QTimer idle_;
     HandOverLineReader lines_;
     std::string pending_;
 };
@@ -184,17 +197,20 @@ public:
     }
 
 private:
+    // With every slot taken, newcomers wait in the listening queue until a client leaves (an idle
+    // one within LINE_WAIT_MS), rather than being turned away.
     void OnIncoming()
     {
+        if (findChildren<HandOverClient*>(Qt::FindDirectChildrenOnly).size() >= static_cast<qsizetype>(CLIENTS_CAP)) {
+            incoming_.setEnabled(false);
+            return;
+        }
         int fd = AcceptSameUser(listening_);
         if (fd < 0) {
             return;
         }
-        if (findChildren<HandOverClient*>(Qt::FindDirectChildrenOnly).size() >= static_cast<qsizetype>(CLIENTS_CAP)) {
-            close(fd);
-            return;
-        }
-        new HandOverClient(this, fd);
+        auto* client = new HandOverClient(this, fd);
+        connect(client, &QObject::destroyed, this, [this] { incoming_.setEnabled(true); });
     }
 
     int listening_;
@@ -212,6 +228,9 @@ HandOverClient::HandOverClient(HandOverServer* server, int fd)
     writable_.setEnabled(false);
     connect(&readable_, &QSocketNotifier::activated, this, &HandOverClient::OnReadable);
     connect(&writable_, &QSocketNotifier::activated, this, &HandOverClient::Flush);
+    idle_.setSingleShot(true);
+    connect(&idle_, &QTimer::timeout, this, &HandOverClient::Drop);
+    idle_.start(LINE_WAIT_MS);
 }
 
 void HandOverClient::OnReadable()
@@ -228,6 +247,7 @@ void HandOverClient::OnReadable()
     while (std::optional<std::string> line = lines_.NextLine()) {
         pending_ += Answer(*line);
         pending_ += '\n';
+        idle_.start(LINE_WAIT_MS);
     }
     if (lines_.Overflowed() || pending_.size() > PENDING_ANSWERS_CAP) {
         Drop();
@@ -259,6 +279,7 @@ void HandOverClient::Drop()
 {
     readable_.setEnabled(false);
     writable_.setEnabled(false);
+    idle_.stop();
     deleteLater();
 }
 
@@ -293,18 +314,32 @@ std::string SocketPathOrWhy(std::u16string_view className, std::u16string_view t
 
 } // namespace
 
-WindowHandle FindWindow(std::u16string_view className, std::u16string_view title)
+WindowHandle FindWindow(std::u16string_view className, std::u16string_view title, std::string* why)
 {
-    std::string why;
-    std::string path = SocketPathOrWhy(className, title, &why);
-    bool nobodyThere = false;
-    int fd = path.empty() ? -1 : ConnectToSocket(path, &nobodyThere);
-    return fd < 0 ? nullptr : new RemoteWindow(fd);
+    std::string reason;
+    std::string path = SocketPathOrWhy(className, title, &reason);
+    if (!path.empty()) {
+        SocketConnection connection = ConnectToSocket(path);
+        if (connection.fd >= 0 || connection.silent) {
+            return new RemoteWindow(connection.fd);
+        }
+        reason = connection.nobodyThere ? std::string() : connection.error;
+    }
+    if (why != nullptr) {
+        *why = reason;
+    }
+    return nullptr;
 }
 
 void ReleaseFoundWindow(WindowHandle window)
 {
     delete dynamic_cast<RemoteWindow*>(window);
+}
+
+bool FoundWindowAnswered(WindowHandle window)
+{
+    auto* remote = dynamic_cast<RemoteWindow*>(window);
+    return remote != nullptr && remote->Answered();
 }
 
 WindowHandle FindOrClaimWindow(std::u16string_view className, std::u16string_view title,
@@ -317,14 +352,14 @@ WindowHandle FindOrClaimWindow(std::u16string_view className, std::u16string_vie
         claim = ConnectOrListen(path);
         why = claim.error;
     }
-    if (claim.connected >= 0) {
+    if (claim.connected >= 0 || claim.silent) {
         return new RemoteWindow(claim.connected);
     }
     if (claim.listening < 0 || qApp == nullptr) {
         if (claim.listening >= 0) {
             close(claim.listening);
         }
-        std::fprintf(stderr, "orvanel: a second start will not find this reader: %s\n", why.c_str());
+        std::fprintf(stderr, "orvanel: no private channel for other starts to reach this reader: %s\n", why.c_str());
         return nullptr;
     }
     // The application owns the server: it answers for as long as the application lives.

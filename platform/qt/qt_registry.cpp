@@ -1,11 +1,13 @@
 #include "platform/registry.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QLatin1String>
@@ -16,6 +18,7 @@
 #include <QStringView>
 #include <QVariant>
 
+#include "platform/file_replace.h"
 #include "platform/qt/registry_hive_format.h"
 
 struct RegistryKey {
@@ -66,8 +69,15 @@ struct Hive {
 
 Hive hive;
 
+std::string LocalPath(const QString& file)
+{
+    return QFile::encodeName(file).toStdString();
+}
+
 void ReadHive(const QString& file)
 {
+    // A run killed while it wrote the hive left its temporary file behind; a run writing now keeps its own.
+    RemoveStaleTemporaries(LocalPath(file));
     hive = Hive{file, StampOf(file), {}, false};
     QFile device(file);
     if (device.open(QIODevice::ReadOnly)) {
@@ -318,8 +328,12 @@ bool RegistryFlush()
     }
     QDir().mkpath(QFileInfo(hive.file).absolutePath());
     // Written beside the old file and renamed over it: a failure leaves the old file whole.
-    QSaveFile file(hive.file);
-    if (!file.open(QIODevice::WriteOnly) || !WriteRegistryHive(file, hive.values) || !file.commit()) {
+    QBuffer content;
+    std::string error;
+    if (!content.open(QIODevice::WriteOnly) || !WriteRegistryHive(content, hive.values) ||
+        !ReplaceFileContent(LocalPath(hive.file),
+                            std::string_view(content.data().constData(), static_cast<size_t>(content.data().size())),
+                            error)) {
         return false;
     }
     hive.dirty = false;

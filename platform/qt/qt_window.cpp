@@ -227,3 +227,10 @@ bool RectFitsOnScreen(const Rect& frame)
     }
     return false;
 }
+
+void SetWindowMinimumSize(WindowHandle window, int width, int height)
+{
+    if (QtWindow* own = AsQtWindow(window)) {
+        own->widget()->setMinimumSize(width, height);
+    }
+}

@@ -181,6 +181,41 @@ TEST_F(BookmarksTest, ToggleAsksBeforeRemoving)
     }
 }
 
+// The reader moves to another article while the question is up (another start asked for today's
+// portion): the answer is about the article the question named.
+constexpr uint16_t ASKED_ARTICLE = 6;
+constexpr uint16_t MOVED_TO_ARTICLE = 8;
+int answerAfterMoving = IDYES;
+
+int MoveWhileAsking(WindowHandle, std::u16string_view, const char16_t*, unsigned)
+{
+    appState.currentArticle = MOVED_TO_ARTICLE;
+    return answerAfterMoving;
+}
+
+TEST_F(BookmarksTest, TheAnswerRemovesTheBookmarkOfTheArticleAskedAbout)
+{
+    const AnswerCase cases[] = {
+        {IDYES, {MOVED_TO_ARTICLE}, true},
+        {IDNO, {ASKED_ARTICLE, MOVED_TO_ARTICLE}, true},
+        {IDCANCEL, {MOVED_TO_ARTICLE}, false},
+    };
+    for (const AnswerCase& c : cases) {
+        SCOPED_TRACE(c.answer);
+        answerAfterMoving = c.answer;
+        MessageBoxHandler previous = SetMessageBoxTestHook(MoveWhileAsking);
+        appState.bookmarkDontAsk = 0;
+        HoldList({ASKED_ARTICLE, MOVED_TO_ARTICLE});
+        appState.currentArticle = ASKED_ARTICLE;
+        ToggleCurrentBookmark();
+        SetMessageBoxTestHook(previous);
+        EXPECT_EQ(Entries(), c.after);
+        EXPECT_EQ(appState.currentArticle, MOVED_TO_ARTICLE);
+        std::free(appState.bookmarks);
+        appState.bookmarks = nullptr;
+    }
+}
+
 TEST_F(BookmarksTest, GroupGoesInFrontWithOneLinkPerArticleFoundInTheIndex)
 {
     for (uint16_t article : {5, 7, 2, 9, 300}) {

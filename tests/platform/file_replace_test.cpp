@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -124,6 +128,90 @@ TEST_F(FileReplaceTest, FailuresNameTheFileAndTheStep)
     struct stat status{};
     ASSERT_EQ(stat("/dev/full", &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode)) << "the device is still a device";
+}
+
+// Only names of the writer's exact pattern, files of ours that no writer holds, are removed.
+TEST_F(FileReplaceTest, StaleTemporariesGoAndEverythingElseStays)
+{
+    Write(File("hive.ini"), "settings");
+    Write(File("elsewhere"), "target");
+    struct Case {
+        const char* name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".hive.ini.Ab3dE9", true},
+        {".hive.ini.zzzzzz", true},
+        {"hive.ini.Ab3dE9", false},
+        {".hive.ini.Ab3dE", false},
+        {".hive.ini.Ab3dE9x", false},
+        {".hive.ini.Ab-dE9", false},
+        {".hive.ini.Ab3dE9.", false},
+        {".other.ini.Ab3dE9", false},
+        {".hive.ini.locked", false},
+    };
+    for (const Case& c : cases) {
+        Write(File(c.name), "partial");
+    }
+    // A writer that runs now holds its temporary locked.
+    int writer = open(File(".hive.ini.locked").c_str(), O_RDONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(flock(writer, LOCK_EX), 0);
+    fs::create_directory(File(".hive.ini.folder"));
+    fs::create_symlink(File("elsewhere"), File(".hive.ini.linked"));
+
+    RemoveStaleTemporaries(File("hive.ini"));
+    close(writer);
+
+    for (const Case& c : cases) {
+        EXPECT_EQ(fs::exists(File(c.name)), !c.removed) << c.name;
+    }
+    EXPECT_TRUE(fs::is_directory(File(".hive.ini.folder")));
+    EXPECT_TRUE(fs::is_symlink(File(".hive.ini.linked")));
+    EXPECT_EQ(Read(File("elsewhere")), "target");
+    EXPECT_EQ(Read(File("hive.ini")), "settings");
+}
+
+// A writer stopped inside its write keeps its temporary; once it is killed there, the temporary
+// it left is removed. Past the file-size limit the writer gets SIGXFSZ in the middle of writing.
+TEST_F(FileReplaceTest, AWriterKilledWhileWritingLeavesATemporaryThatGoesNextTime)
+{
+    Write(File("hive.ini"), "old");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t writer = fork();
+    if (writer == 0) {
+        static int readyOut = ready[1];
+        std::signal(SIGXFSZ, [](int) {
+            char byte = 1;
+            (void)!write(readyOut, &byte, 1);
+            for (;;) {
+                pause();
+            }
+        });
+        rlimit limit{1024, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::string error;
+        ReplaceFileContent(File("hive.ini"), std::string(64 * 1024, 'x'), error);
+        _exit(0);
+    }
+    ASSERT_GT(writer, 0);
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the writer did not reach the limit";
+    close(ready[0]);
+    ASSERT_EQ(EntryCount(), 2) << "the writer's temporary is there";
+
+    RemoveStaleTemporaries(File("hive.ini"));
+    EXPECT_EQ(EntryCount(), 2) << "a running writer keeps its temporary";
+
+    kill(writer, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    EXPECT_EQ(EntryCount(), 2) << "the killed writer left its temporary";
+    RemoveStaleTemporaries(File("hive.ini"));
+    EXPECT_EQ(EntryCount(), 1);
+    EXPECT_EQ(Read(File("hive.ini")), "old");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -20,6 +21,7 @@
 #include "platform/application.h"
 #include "platform/instance.h"
 #include "platform/qt/local_socket.h"
+#include "platform/qt/runtime_folder.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
 
@@ -60,8 +62,7 @@ T Pump(std::future<T>& result)
 // connection ended instead.
 std::vector<std::string> Exchange(const std::string& socketPath, const std::string& text, size_t answers)
 {
-    bool nobodyThere = false;
-    int fd = ConnectToSocket(socketPath, &nobodyThere);
+    int fd = ConnectToSocket(socketPath).fd;
     if (fd < 0) {
         return {"no connection"};
     }
@@ -75,6 +76,14 @@ std::vector<std::string> Exchange(const std::string& socketPath, const std::stri
     }
     close(fd);
     return lines;
+}
+
+// Whether the other side closes the connection within timeoutMs, without a word before.
+bool EndsWithin(int fd, int timeoutMs)
+{
+    pollfd entry{fd, POLLIN, 0};
+    char byte = 0;
+    return poll(&entry, 1, timeoutMs) == 1 && recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
 }
 
 std::vector<Delivered> delivered;
@@ -119,6 +128,10 @@ protected:
     }
 
     void SetUp() override { delivered.clear(); }
+
+    // The answer to "relation" as things are: an earlier test's "foreground" may have made the
+    // window active by now.
+    static std::string RelationNow() { return std::to_string(GetForegroundRelation(window)); }
 
     std::vector<std::string> Ask(const std::string& text, size_t answers)
     {
@@ -169,8 +182,92 @@ TEST_F(InstanceTest, AClientWhoseLineOutgrowsTheCapIsDroppedAndOthersAreAnswered
     std::string flood(HAND_OVER_LINE_CAP * 16, 'x');
     EXPECT_EQ(Ask(flood, 1), (std::vector<std::string>{"EOF"}));
     EXPECT_EQ(Ask(flood + "\nrelation\n", 1), (std::vector<std::string>{"EOF"}));
-    EXPECT_EQ(Ask("relation\n", 1), (std::vector<std::string>{"2"}));
+    EXPECT_EQ(Ask("relation\n", 1), (std::vector<std::string>{RelationNow()}));
     EXPECT_TRUE(delivered.empty());
+}
+
+// Connections that never send a line fill every slot; they are dropped after a while, and whoever
+// waits behind them is answered.
+TEST_F(InstanceTest, IdleClientsCannotLockOthersOut)
+{
+    constexpr size_t IDLE_CLIENTS = 16;
+    std::vector<int> idle;
+    for (size_t i = 0; i < IDLE_CLIENTS; ++i) {
+        idle.push_back(ConnectToSocket(socketPath).fd);
+        ASSERT_GE(idle.back(), 0);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Ask("send 1023 0\n", 1), (std::vector<std::string>{"0"}));
+    auto dropped = std::async(std::launch::async, [&idle] {
+        size_t ended = 0;
+        for (int fd : idle) {
+            ended += EndsWithin(fd, ANSWER_WAIT_MS) ? 1 : 0;
+            close(fd);
+        }
+        return ended;
+    });
+    EXPECT_EQ(Pump(dropped), IDLE_CLIENTS);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(delivered, (std::vector<Delivered>{{MSG_CLOSE_READER, 0, 0}}));
+}
+
+// A reader that is there but never takes the connection: found, and known not to answer.
+TEST_F(InstanceTest, AReaderThatDoesNotAnswerIsFoundAndSaidToBeSilent)
+{
+    constexpr std::u16string_view SILENT_CLASS = u"Silent";
+    int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s/Silent-Instance_Test.socket", runtime.c_str());
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+
+    WindowHandle found = FindWindow(SILENT_CLASS, TITLE);
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(FoundWindowAnswered(found));
+    SendMessage(found, MSG_CLOSE_READER, 0, 0);
+    EXPECT_FALSE(FoundWindowAnswered(found));
+    ReleaseFoundWindow(found);
+    close(listener);
+    unlink(address.sun_path);
+
+    std::string why = "unchanged";
+    EXPECT_EQ(FindWindow(SILENT_CLASS, TITLE, &why), nullptr);
+    EXPECT_EQ(why, "") << "nobody runs";
+}
+
+// A runtime folder whose path leaves no room in a socket address for the socket's name.
+TEST_F(InstanceTest, ALongRuntimePathIsReachedThroughItsFolder)
+{
+    constexpr size_t LONG_PATH = 150;
+    constexpr std::u16string_view LONG_CLASS = u"LongPath";
+    std::string longRuntime = runtime + "/" + std::string(LONG_PATH - runtime.size() - 1, 'r');
+    ASSERT_EQ(mkdir(longRuntime.c_str(), 0700), 0);
+    setenv("XDG_RUNTIME_DIR", longRuntime.c_str(), 1);
+    RegisterWindowClass({0, RecordingProcedure, nullptr, 0, LONG_CLASS});
+    WindowHandle longWindow = CreateWindowEx(0, LONG_CLASS, TITLE, 0);
+    ASSERT_NE(longWindow, nullptr);
+    EXPECT_EQ(FindOrClaimWindow(LONG_CLASS, TITLE, ACCEPTED), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(longRuntime + "/LongPath-Instance_Test.socket"));
+    auto result = std::async(std::launch::async, [LONG_CLASS] {
+        std::string why;
+        WindowHandle found = FindWindow(LONG_CLASS, TITLE, &why);
+        if (found == nullptr) {
+            return "not found: " + why;
+        }
+        SendMessage(found, MSG_CLOSE_READER, 0, 0);
+        bool answered = FoundWindowAnswered(found);
+        ReleaseFoundWindow(found);
+        return std::string(answered ? "answered" : "not answered");
+    });
+    EXPECT_EQ(Pump(result), "answered");
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    auto deadline = std::chrono::steady_clock::now() + PUMP_LIMIT;
+    while (delivered.empty() && std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_EQ(delivered, (std::vector<Delivered>{{MSG_CLOSE_READER, 0, 0}}));
+    DestroyWindow(longWindow);
 }
 
 // A message that opens a dialog runs after its asker has the answer; the asker leaves while the
@@ -184,7 +281,7 @@ TEST_F(InstanceTest, AnAskerMayLeaveWhileItsMessageRunsALoop)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     EXPECT_EQ(delivered, (std::vector<Delivered>{{MSG_COMMAND, OPENS_A_LOOP, 0}}));
-    EXPECT_EQ(answersWhileLooping, (std::vector<std::string>{"2"}));
+    EXPECT_EQ(answersWhileLooping, (std::vector<std::string>{RelationNow()}));
 }
 
 TEST_F(InstanceTest, AnotherUserIsNotAnswered)
@@ -200,8 +297,7 @@ TEST_F(InstanceTest, AnotherUserIsNotAnswered)
         if (setuid(ANOTHER_USER) != 0) {
             _exit(2);
         }
-        bool nobodyThere = false;
-        int fd = ConnectToSocket(socketPath, &nobodyThere);
+        int fd = ConnectToSocket(socketPath).fd;
         if (fd < 0) {
             // The client refuses a listener of another user too; ask through a raw connect instead.
             fd = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -227,6 +323,7 @@ TEST_F(InstanceTest, AnotherUserIsNotAnswered)
     EXPECT_TRUE(delivered.empty());
 }
 
+// The environment variables the folder is chosen by, set for one test and restored after it.
 class RuntimeFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -234,36 +331,41 @@ protected:
         char pattern[] = "/tmp/orvanel-folder-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         base = pattern;
-        savedRuntime = EnvironmentOrEmpty("XDG_RUNTIME_DIR");
-        savedTemporary = EnvironmentOrEmpty("TMPDIR");
+        for (const char* name : VARIABLES) {
+            const char* value = std::getenv(name);
+            saved.emplace_back(value != nullptr ? value : "");
+        }
         setenv("TMPDIR", base.c_str(), 1);
+        setenv("XDG_CACHE_HOME", Cache().c_str(), 1);
+        setenv("HOME", (base + "/home").c_str(), 1);
+        ASSERT_EQ(mkdir((base + "/home").c_str(), 0700), 0);
     }
     void TearDown() override
     {
-        Restore("XDG_RUNTIME_DIR", savedRuntime);
-        Restore("TMPDIR", savedTemporary);
+        for (size_t i = 0; i < saved.size(); ++i) {
+            if (saved[i].empty()) {
+                unsetenv(VARIABLES[i]);
+            } else {
+                setenv(VARIABLES[i], saved[i].c_str(), 1);
+            }
+        }
         std::filesystem::remove_all(base);
     }
 
-    static std::string EnvironmentOrEmpty(const char* name)
-    {
-        const char* value = std::getenv(name);
-        return value != nullptr ? value : "";
-    }
-    static void Restore(const char* name, const std::string& value)
-    {
-        if (value.empty()) {
-            unsetenv(name);
-        } else {
-            setenv(name, value.c_str(), 1);
-        }
-    }
-
     std::string Fallback() const { return base + "/orvanel-" + std::to_string(getuid()); }
+    std::string Cache() const { return base + "/cache"; }
 
+    static void ExpectPrivateFolder(const std::string& path)
+    {
+        struct stat info {};
+        ASSERT_EQ(lstat(path.c_str(), &info), 0) << path;
+        EXPECT_TRUE(S_ISDIR(info.st_mode)) << path;
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << path;
+    }
+
+    static constexpr const char* VARIABLES[] = {"XDG_RUNTIME_DIR", "TMPDIR", "XDG_CACHE_HOME", "HOME"};
     std::string base;
-    std::string savedRuntime;
-    std::string savedTemporary;
+    std::vector<std::string> saved;
 };
 
 TEST_F(RuntimeFolderTest, APrivateRuntimeFolderIsUsed)
@@ -283,25 +385,60 @@ TEST_F(RuntimeFolderTest, AnOpenRuntimeFolderGivesWayToAPrivateOneOfOurs)
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     std::string why;
     EXPECT_EQ(PrivateRuntimeFolder(&why), Fallback());
-    struct stat info {};
-    ASSERT_EQ(lstat(Fallback().c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ExpectPrivateFolder(Fallback());
 }
 
-TEST_F(RuntimeFolderTest, APlantedFallbackIsRefused)
+// Whatever was put at the temporary folder's name first, every start of ours goes to the same
+// private folder in the cache instead.
+TEST_F(RuntimeFolderTest, APlantedFallbackGivesWayToTheCacheFolder)
 {
     unsetenv("XDG_RUNTIME_DIR");
     std::string elsewhere = base + "/elsewhere";
     ASSERT_EQ(mkdir(elsewhere.c_str(), 0700), 0);
-    ASSERT_EQ(symlink(elsewhere.c_str(), Fallback().c_str()), 0);
+    enum class Planted { SYMLINK_TO_OURS, OPEN_FOLDER_OF_OURS, FOLDER_OF_ANOTHER_USER };
+    for (Planted planted : {Planted::SYMLINK_TO_OURS, Planted::OPEN_FOLDER_OF_OURS, Planted::FOLDER_OF_ANOTHER_USER}) {
+        SCOPED_TRACE(static_cast<int>(planted));
+        std::filesystem::remove_all(Fallback());
+        std::filesystem::remove_all(Cache());
+        switch (planted) {
+        case Planted::SYMLINK_TO_OURS: ASSERT_EQ(symlink(elsewhere.c_str(), Fallback().c_str()), 0); break;
+        case Planted::OPEN_FOLDER_OF_OURS: ASSERT_EQ(mkdir(Fallback().c_str(), 0755), 0); break;
+        case Planted::FOLDER_OF_ANOTHER_USER:
+            if (geteuid() != 0) {
+                continue; // only root can give a folder away
+            }
+            ASSERT_EQ(mkdir(Fallback().c_str(), 0700), 0);
+            ASSERT_EQ(chown(Fallback().c_str(), ANOTHER_USER, ANOTHER_USER), 0);
+            break;
+        }
+        std::string why;
+        EXPECT_EQ(PrivateRuntimeFolder(&why), Cache() + "/orvanel");
+        EXPECT_EQ(PrivateRuntimeFolder(&why), Cache() + "/orvanel") << "a second start finds the same folder";
+        ExpectPrivateFolder(Cache());
+        ExpectPrivateFolder(Cache() + "/orvanel");
+    }
+
+    unsetenv("XDG_CACHE_HOME");
+    std::string why;
+    EXPECT_EQ(PrivateRuntimeFolder(&why), base + "/home/.cache/orvanel");
+    ExpectPrivateFolder(base + "/home/.cache/orvanel");
+}
+
+TEST_F(RuntimeFolderTest, WithNoPrivateFolderNothingIsFoundAndTheReasonsAreGiven)
+{
+    unsetenv("XDG_RUNTIME_DIR");
+    ASSERT_EQ(mkdir(Fallback().c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(Cache().c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((Cache() + "/orvanel").c_str(), 0777), 0);
+    ASSERT_EQ(chmod((Cache() + "/orvanel").c_str(), 0777), 0);
     std::string why;
     EXPECT_EQ(PrivateRuntimeFolder(&why), "");
-    EXPECT_NE(why.find("not a private folder"), std::string::npos) << why;
+    EXPECT_EQ(why, Fallback() + " is not a private folder of this user; " + Cache() +
+                       "/orvanel is not a private folder of this user");
 
-    ASSERT_EQ(unlink(Fallback().c_str()), 0);
-    ASSERT_EQ(mkdir(Fallback().c_str(), 0755), 0);
     why.clear();
-    EXPECT_EQ(PrivateRuntimeFolder(&why), "");
+    EXPECT_EQ(FindWindow(CLASS_NAME, TITLE, &why), nullptr);
+    EXPECT_NE(why, "") << "no private folder is not the same as no reader";
 }
 
 } // namespace

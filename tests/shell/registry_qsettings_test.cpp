@@ -1,8 +1,11 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -217,6 +220,26 @@ TEST_F(RegistryTest, WritesThroughALinkedFile)
     std::ifstream file(target);
     std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     EXPECT_EQ(text, "[Software\\Quillfen\\Orvanel]\n\"Flags\"=dword:00000005\n\"Lesson\"=dword:00000002\n");
+}
+
+// A run killed while it wrote the settings left its temporary file beside them: the next run's
+// first read removes it, and leaves the one a writer running now holds.
+TEST_F(RegistryTest, TheNextReadRemovesTemporariesThatKilledRunsLeft)
+{
+    WriteHiveText("[Software\\Quillfen\\Orvanel]\n\"Lesson\"=dword:00000009\n");
+    const std::filesystem::path stale = HiveFile().parent_path() / ".Orvanel.ini.Xy12Zq";
+    const std::filesystem::path held = HiveFile().parent_path() / ".Orvanel.ini.Ab34Cd";
+    std::ofstream(stale) << "[Software\\Quillfen\\Orvanel]\n";
+    std::ofstream(held) << "[Software\\Quillfen\\Orvanel]\n";
+    int writer = open(held.c_str(), O_RDONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(flock(writer, LOCK_EX), 0);
+
+    EXPECT_EQ(GetStoredValue(KEY, u"Lesson"), (StoredValue{REG_DWORD, DwordBytes(9)}));
+    close(writer);
+
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(held));
 }
 
 } // namespace

@@ -97,6 +97,63 @@ TEST_F(WindowPlacementTest, TheStoredFrameComesBackOnlyWhenItFitsOnAScreen)
     }
 }
 
+TEST_F(WindowPlacementTest, AStoredFrameTooSmallGrowsToTheSmallestSizeFromItsCorner)
+{
+    ASSERT_NE(Create(), nullptr);
+    const Rect platformDefault = GetWindowRect(window);
+    struct Case {
+        const char16_t* stored;
+        bool restored;
+        Rect frame;
+    };
+    const Case cases[] = {
+        {u"130,90,1,1", true, {130, 90, 370, 290}},
+        {u"130,90,239,430", true, {130, 90, 370, 520}},
+        {u"130,90,520,199", true, {130, 90, 650, 290}},
+        {u"130,90,240,200", true, {130, 90, 370, 290}},
+        {u"0,0,1,600", true, {0, 0, 240, 600}},
+        {u"700,500,1,1", false, {}}, // grown, it reaches past the screen's bottom right
+        {u"2147483000,0,1,1", false, {}},
+    };
+    for (const Case& c : cases) {
+        const std::u16string stored = c.stored;
+        SCOPED_TRACE(std::string(stored.begin(), stored.end()));
+        MoveWindow(window, platformDefault.left, platformDefault.top, platformDefault.right - platformDefault.left,
+                   platformDefault.bottom - platformDefault.top, false);
+        SetStoredText(PRODUCT_KEY, WINDOW_PLACEMENT_VALUE, stored);
+        RestoreWindowPlacement(window);
+        const Rect expected = c.restored ? c.frame : platformDefault;
+        EXPECT_TRUE(SameFrame(GetWindowRect(window), expected))
+            << Text(GetWindowRect(window)) << " instead of " << Text(expected);
+    }
+}
+
+TEST_F(WindowPlacementTest, TheWindowDoesNotShrinkBelowTheSmallestSize)
+{
+    ASSERT_NE(Create(), nullptr);
+    struct Case {
+        int width;
+        int height;
+        Rect frame;
+    };
+    const Case cases[] = {
+        {1, 1, {40, 30, 280, 230}},
+        {100, 500, {40, 30, 280, 530}},
+        {500, 100, {40, 30, 540, 230}},
+        {240, 200, {40, 30, 280, 230}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        MoveWindow(window, 40, 30, c.width, c.height, false);
+        EXPECT_TRUE(SameFrame(GetWindowRect(window), c.frame))
+            << Text(GetWindowRect(window)) << " instead of " << Text(c.frame);
+    }
+    DestroyWindow(window);
+    window = nullptr;
+    TakeQuitRequest();
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, WINDOW_PLACEMENT_VALUE), (StoredValue{REG_SZ, TextBytes(u"40,30,240,200")}));
+}
+
 TEST_F(WindowPlacementTest, TheFrameAtExitIsStoredWithTheOtherSettings)
 {
     ASSERT_NE(Create(), nullptr);

@@ -1,7 +1,5 @@
 #include "tests/view/view_fixture.h"
 
-#include <cstdlib>
-#include <cstring>
 
 #include "store/letter_code.h"
 

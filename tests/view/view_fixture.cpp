@@ -1,6 +1,5 @@
 #include "tests/view/view_fixture.h"
 
-
 #include "store/letter_code.h"
 
 void ViewTest::SetUp()

@@ -101,7 +101,7 @@ char16_t* AllocateTextBuffer(const uint8_t* text, size_t* size)
     return static_cast<char16_t*>(CheckedAlloc(*size));
 }
 
-int ArticleToText(const uint8_t* text, char16_t* start, size_t size)
+int ArticleToText(const uint8_t* text, char16_t* start, size_t size, LetterMapping mapping)
 {
     BoundedWriter out{start, start + size / sizeof(char16_t)};
     for (const uint8_t* record = text; record[0] != 0 && !out.overflowed; record = NextParagraphRecord(record)) {
@@ -114,7 +114,7 @@ int ArticleToText(const uint8_t* text, char16_t* start, size_t size)
             const uint8_t* letters = ParagraphText(record);
             const size_t length = TextLength(letters);
             const char16_t* units =
-                LetterCodeToUnicode(letters, &sharedConversionBuffer, static_cast<int32_t>(length));
+                LetterCodeToUnicode(letters, &sharedConversionBuffer, static_cast<int32_t>(length), mapping);
             if (units == nullptr) {
                 return ARTICLE_TEXT_FAILED;
             }

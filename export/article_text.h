@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
-// An article as UTF-16 text: one line a paragraph in the letter mapping and order that
-// LetterCodeToUnicode gives, each ended by CR LF, and by another CR LF where a blank row follows;
-// a rule becomes a line of hyphens.
+#include "store/letter_code.h"
+
+// An article as UTF-16 text: one line a paragraph in the letter mapping and order it is asked
+// for, each ended by CR LF, and by another CR LF where a blank row follows; a rule becomes a
+// line of hyphens.
 
 // ArticleToText results.
 constexpr int ARTICLE_TEXT_DONE = 0;
@@ -22,10 +24,11 @@ int MeasureArticle(const uint8_t* text, size_t* bytesAndHalf, size_t* pixelRuleH
 // goes to `size`. Null when memory ran out (the exit sequence has started).
 char16_t* AllocateTextBuffer(const uint8_t* text, size_t* size);
 
-// Writes the article's text and a terminating 0 unit into `start`, a buffer of `size` bytes.
+// Writes the article's text in `mapping` and a terminating 0 unit into `start`, a buffer of
+// `size` bytes.
 // ARTICLE_TEXT_DONE, or ARTICLE_TEXT_FAILED: nothing was written beyond the buffer and, when it
 // was too small, the message "(obuf > (start + size))" was shown.
-int ArticleToText(const uint8_t* text, char16_t* start, size_t size);
+int ArticleToText(const uint8_t* text, char16_t* start, size_t size, LetterMapping mapping);
 
 // The number of hyphens of a rule record's line: none for length code 0, the code for a pixel
 // length, twice the percentage steps for a length in percent of the page.

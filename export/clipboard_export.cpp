@@ -9,6 +9,7 @@
 #include "platform/local_memory.h"
 #include "state/app_state.h"
 #include "state/checked_alloc.h"
+#include "store/letter_code.h"
 #include "view/article_view.h"
 
 namespace {
@@ -104,14 +105,12 @@ void CopyArticle(ArticleView* view, int append)
     if (buffer == nullptr) {
         return;
     }
-    // The conversion follows the reverse flag; for the export it is inverted, and put back on the
-    // one path out of the conversion.
-    const uint32_t savedFlags = appState.flags;
-    if (appState.font.fontAsciiBase >= UNICODE_MAPPING_MIN_BASE) {
-        appState.flags ^= REVERSE_FLAG;
+    // The export takes the page's order the other way round.
+    LetterMapping mapping = PageLetterMapping();
+    if (mapping.base >= UNICODE_MAPPING_MIN_BASE) {
+        mapping.readingOrder = !mapping.readingOrder;
     }
-    const int result = ArticleToText(view->text, buffer, size);
-    appState.flags = savedFlags;
+    const int result = ArticleToText(view->text, buffer, size, mapping);
     if (result == ARTICLE_TEXT_DONE) {
         PutTextOnClipboard(buffer, append);
     }

@@ -203,3 +203,16 @@ unsigned IsDlgButtonChecked(WindowHandle dialog, int id);
 // dialog font. The item copies the description, so deleting the font later is harmless.
 FontHandle GetItemFont(WindowHandle item);
 void SetItemFont(WindowHandle item, FontHandle font, bool redraw);
+
+// A dialog's state record, kept as the dialog's own data: the procedure hands every message to
+// this first. MSG_INIT_DIALOG's parameter becomes the record (its owner is whoever ran the
+// dialog, and it outlives the dialog); later messages read it back. Null before MSG_INIT_DIALOG
+// and for a dialog run without a record.
+template <typename State>
+State* DialogState(WindowHandle dialog, unsigned message, intptr_t lParam)
+{
+    if (message == MSG_INIT_DIALOG) {
+        SetWindowData(dialog, reinterpret_cast<State*>(lParam));
+    }
+    return static_cast<State*>(GetWindowData(dialog));
+}

@@ -69,6 +69,11 @@ public:
     virtual void BringToForeground() = 0;
     // Sends MSG_DESTROY and deletes the window; the handle is invalid afterwards.
     virtual void Destroy() = 0;
+
+    // The program's own data for this window, such as a dialog's state record: set and read by
+    // the window's procedure (SetWindowData, GetWindowData), owned by whoever set it. The layer
+    // never reads it nor frees it; it is null until set.
+    void* windowData = nullptr;
 };
 
 inline DeviceContextHandle GetDC(WindowHandle window) { return window->GetDC(); }
@@ -95,6 +100,8 @@ inline void UpdateWindow(WindowHandle window) { window->Update(); }
 inline void InvalidateRect(WindowHandle window, const Rect*, bool) { window->Invalidate(); }
 inline void SetForegroundWindow(WindowHandle window) { window->BringToForeground(); }
 inline void DestroyWindow(WindowHandle window) { window->Destroy(); }
+inline void SetWindowData(WindowHandle window, void* data) { window->windowData = data; }
+inline void* GetWindowData(WindowHandle window) { return window->windowData; }
 
 // What a procedure hands on for messages it leaves to the system.
 intptr_t DefWindowProc(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam);

@@ -1,4 +1,5 @@
 #include "platform/dialog.h"
+#include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "resources/keyboard_layout.h"
 #include "search/search_dialog.h"
@@ -21,9 +22,13 @@ constexpr char16_t SPACE = u' ';
 
 int KeyboardTap(WindowHandle dialog, int x, int y)
 {
+    const auto* state = static_cast<const SearchDialogState*>(GetWindowData(dialog));
+    if (state == nullptr) {
+        return KEY_MISSED;
+    }
     // The picture's origin comes from the system's base units, not from the dialog font's.
-    const int originX = PICTURE_X * baseUnitX / DIALOG_UNITS_PER_BASE_X;
-    const int originY = PICTURE_Y * baseUnitY / DIALOG_UNITS_PER_BASE_Y;
+    const int originX = PICTURE_X * state->baseUnitX / DIALOG_UNITS_PER_BASE_X;
+    const int originY = PICTURE_Y * state->baseUnitY / DIALOG_UNITS_PER_BASE_Y;
     const int dx = x - originX;
     const int dy = y - originY;
     if (dy < 0 || dx < 0 || dy >= KEYBOARD_PICTURE_HEIGHT || dx >= KEYBOARD_KEYS_WIDTH) {

@@ -13,10 +13,6 @@
 #include "store/letter_code.h"
 #include "view/article_view.h"
 
-FontHandle searchEditFont;
-int baseUnitX;
-int baseUnitY;
-
 namespace {
 
 constexpr intptr_t FOCUS_TO_DEFAULT = 1;
@@ -27,32 +23,29 @@ constexpr intptr_t MESSAGE_NOT_HANDLED = 0;
 // stores back what was stored.
 void ShowStoredPattern(WindowHandle dialog)
 {
-    const uint32_t savedFlags = appState.flags;
-    appState.flags &= ~REVERSE_FLAG;
     char16_t* units = LetterCodeToUnicode(
         appState.searchString, nullptr,
-        static_cast<int32_t>(std::strlen(reinterpret_cast<const char*>(appState.searchString))));
-    appState.flags = savedFlags;
+        static_cast<int32_t>(std::strlen(reinterpret_cast<const char*>(appState.searchString))), StoredOrderMapping());
     if (units != nullptr) {
         SetDlgItemText(dialog, PATTERN_EDIT_ID, units);
         std::free(units);
     }
 }
 
-void InitSearchDialog(WindowHandle dialog)
+void InitSearchDialog(WindowHandle dialog, SearchDialogState& state)
 {
     const auto units = static_cast<uintptr_t>(GetDialogBaseUnits());
-    baseUnitX = LowWord(units);
-    baseUnitY = HighWord(units);
+    state.baseUnitX = LowWord(units);
+    state.baseUnitY = HighWord(units);
     if (const ArticleView* view = appState.view) {
         LogFont description{};
         description.height = view->fonts.fontSettings.fontSize;
         for (int i = 0; i < FACE_NAME_CAPACITY - 1 && view->fonts.fontSettings.faceName[i] != 0; ++i) {
             description.faceName[i] = view->fonts.fontSettings.faceName[i];
         }
-        searchEditFont = CreateFontIndirect(&description);
-        if (searchEditFont != nullptr) {
-            SetItemFont(GetDlgItem(dialog, PATTERN_EDIT_ID), searchEditFont, true);
+        state.editFont = CreateFontIndirect(&description);
+        if (state.editFont != nullptr) {
+            SetItemFont(GetDlgItem(dialog, PATTERN_EDIT_ID), state.editFont, true);
         }
     }
     EditSetLimit(dialog, PATTERN_EDIT_ID, SEARCH_PATTERN_LIMIT);
@@ -89,7 +82,9 @@ void ConfirmSearch(WindowHandle dialog)
 
 intptr_t RunSearchDialog(WindowHandle owner)
 {
-    return DialogBoxParam(appState.instance, SEARCH_DIALOG_ID, owner, SearchDialogProc, 0);
+    SearchDialogState state{};
+    return DialogBoxParam(appState.instance, SEARCH_DIALOG_ID, owner, SearchDialogProc,
+                          reinterpret_cast<intptr_t>(&state));
 }
 
 void CloseSearchDialog(WindowHandle dialog, int code)
@@ -102,9 +97,14 @@ void CloseSearchDialog(WindowHandle dialog, int code)
 
 intptr_t SearchDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
+    auto* record = DialogState<SearchDialogState>(dialog, message, lParam);
+    if (record == nullptr) {
+        return MESSAGE_NOT_HANDLED;
+    }
+    SearchDialogState& state = *record;
     switch (message) {
     case MSG_INIT_DIALOG:
-        InitSearchDialog(dialog);
+        InitSearchDialog(dialog, state);
         return FOCUS_TO_DEFAULT;
     case MSG_ACTIVATE:
         Activate(wParam);
@@ -116,9 +116,9 @@ intptr_t SearchDialogProc(WindowHandle dialog, unsigned message, uintptr_t wPara
         default: return MESSAGE_NOT_HANDLED;
         }
     case MSG_DESTROY:
-        if (searchEditFont != nullptr) {
-            DeleteObject(searchEditFont);
-            searchEditFont = nullptr;
+        if (state.editFont != nullptr) {
+            DeleteObject(state.editFont);
+            state.editFont = nullptr;
         }
         return MESSAGE_HANDLED;
     case MSG_LBUTTON_DOWN:

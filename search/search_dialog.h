@@ -9,18 +9,22 @@
 // on a key puts its letter into the edit before the caret, right-to-left fashion, so the edit
 // holds the pattern in display order; OK stores the pattern and searches for it.
 
-// State of the open dialog.
-extern FontHandle searchEditFont; // the pattern edit's font, made from the reading view's
-extern int baseUnitX;             // the system's dialog base units, taken at start
-extern int baseUnitY;
+// The state of one open dialog, owned by whoever runs it (zeroed) and handed over as the dialog's
+// parameter; the procedure keeps it as the dialog's own data.
+struct SearchDialogState {
+    FontHandle editFont; // the pattern edit's font, made from the reading view's
+    int baseUnitX;       // the system's dialog base units, taken at start
+    int baseUnitY;
+};
 
 // Runs the dialog modally over `owner`; its result is 1 after OK, 2 after Cancel.
 intptr_t RunSearchDialog(WindowHandle owner);
 
+// The dialog's procedure; MSG_INIT_DIALOG's parameter is the dialog's SearchDialogState.
 intptr_t SearchDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam, intptr_t lParam);
 
 // A tap at (x, y) of the dialog's client area: 0 when it hit a key (whose letter went in), 1
-// when it lay outside the keys.
+// when it lay outside the keys or the dialog has no record yet.
 int KeyboardTap(WindowHandle dialog, int x, int y);
 
 // Puts key `key`'s character (0: a space; 1..27: its letter in the font's mapping) into the

@@ -9,8 +9,6 @@
 #include "shell/web_links.h"
 #include "state/app_state.h"
 
-FontHandle linkFont = nullptr;
-
 namespace {
 
 constexpr int LINK_TEXT_CAPACITY = 100;
@@ -21,11 +19,11 @@ constexpr std::u16string_view LINK_FALLBACK_FACE = u"Tahoma";
 constexpr ColorRef LINK_TEXT_COLOR = 0x00FF0000; // blue
 constexpr ColorRef LINK_BACKGROUND_COLOR = 0x00FFFFFF;
 
-void DeleteLinkFont()
+void DeleteLinkFont(AboutDialogState& state)
 {
-    if (linkFont != nullptr) {
-        DeleteObject(linkFont);
-        linkFont = nullptr;
+    if (state.linkFont != nullptr) {
+        DeleteObject(state.linkFont);
+        state.linkFont = nullptr;
     }
 }
 
@@ -89,13 +87,19 @@ void DrawLinkButton(WindowHandle dialog, int controlId, const DrawItem* drawReco
 
 void RunAboutDialog(WindowHandle owner)
 {
-    DialogBoxParam(appState.instance, ABOUT_DIALOG_ID, owner, AboutDialogProc, 0);
+    AboutDialogState state{};
+    DialogBoxParam(appState.instance, ABOUT_DIALOG_ID, owner, AboutDialogProc, reinterpret_cast<intptr_t>(&state));
 }
 
 intptr_t AboutDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
+    auto* record = DialogState<AboutDialogState>(dialog, message, lParam);
+    if (record == nullptr) {
+        return 0;
+    }
+    AboutDialogState& state = *record;
     switch (message) {
-    case MSG_INIT_DIALOG: linkFont = PrepareLinkButton(dialog); return 0;
+    case MSG_INIT_DIALOG: state.linkFont = PrepareLinkButton(dialog); return 0;
     case MSG_DRAW_ITEM:
         DrawLinkButton(dialog, static_cast<int>(wParam), reinterpret_cast<const DrawItem*>(lParam));
         return 0;
@@ -103,7 +107,7 @@ intptr_t AboutDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam
         int command = LowWord(wParam);
         if (command == IDOK_COMMAND || command == IDCANCEL_COMMAND) {
             EndDialog(dialog, command);
-            DeleteLinkFont();
+            DeleteLinkFont(state);
             return 1;
         }
         if (command == HOME_LINK_ID) {
@@ -113,7 +117,7 @@ intptr_t AboutDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam
     }
     case MSG_DESTROY:
         // A loop ended from outside (the reader closing) skips OK and Cancel.
-        DeleteLinkFont();
+        DeleteLinkFont(state);
         return 0;
     default: return 0;
     }

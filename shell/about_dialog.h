@@ -7,10 +7,13 @@
 #include "platform/handles.h"
 
 // The About box (dialog template 103): the reader's name and version and a link to the maker's
-// home page, drawn like a web link. Run modally with the parameter 0.
+// home page, drawn like a web link. Run modally with an AboutDialogState* as the parameter.
 
-// The link's font while an About box is open; the box deletes it when it ends.
-extern FontHandle linkFont;
+// The state of one open About box, owned by whoever runs it (zeroed) and kept by the procedure as
+// the dialog's own data.
+struct AboutDialogState {
+    FontHandle linkFont; // the link's font while the box is open; the box deletes it when it ends
+};
 
 // Runs the About box over `owner`.
 void RunAboutDialog(WindowHandle owner);

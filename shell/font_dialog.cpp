@@ -9,8 +9,6 @@
 #include "resources/resource_ids.h"
 #include "shell/prepare_dialog.h"
 
-char16_t previewLetters[PREVIEW_LETTER_COUNT + 1];
-
 namespace {
 
 constexpr int SIZE_TEXT_CAPACITY = 16;
@@ -50,10 +48,10 @@ bool IsChecked(WindowHandle dialog, int id)
     return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
 }
 
-void FillFaceList(WindowHandle dialog, const FontSettings* settings)
+void FillFaceList(WindowHandle dialog, const FontDialogState& state, const FontSettings* settings)
 {
     ListBoxResetContent(dialog, FACE_LIST_ID);
-    for (const FaceNode* node = fontDialogState.head; node != nullptr; node = node->next) {
+    for (const FaceNode* node = state.head; node != nullptr; node = node->next) {
         ListBoxAddString(dialog, FACE_LIST_ID, node->faceName);
     }
     ListBoxSelectString(dialog, FACE_LIST_ID, settings->faceName);
@@ -100,49 +98,49 @@ void LayOutFontDialog(WindowHandle dialog, int width, int height)
     MoveItem(dialog, MAPPING_5D0_ID, across + MARGIN, MAPPING_5D0_TOP, column, MAPPING_HEIGHT);
 }
 
-void ShowMapping(WindowHandle dialog, int32_t base)
+void ShowMapping(WindowHandle dialog, FontDialogState& state, int32_t base)
 {
     ShowPreviewLetters(dialog, base);
-    ApplyFontChoice(dialog, APPLY_PREVIEW);
+    ApplyFontChoice(dialog, state, APPLY_PREVIEW);
 }
 
-void EndFontDialog(WindowHandle dialog, int result)
+void EndFontDialog(WindowHandle dialog, FontDialogState& state, int result)
 {
-    FreeFaceList();
+    FreeFaceList(state);
     EndDialog(dialog, result);
 }
 
-void DeletePreviewFont()
+void DeletePreviewFont(FontDialogState& state)
 {
-    if (fontDialogState.previewFont != nullptr) {
-        DeleteObject(fontDialogState.previewFont);
-        fontDialogState.previewFont = nullptr;
+    if (state.previewFont != nullptr) {
+        DeleteObject(state.previewFont);
+        state.previewFont = nullptr;
     }
 }
 
-intptr_t HandleCommand(WindowHandle dialog, int command)
+intptr_t HandleCommand(WindowHandle dialog, FontDialogState& state, int command)
 {
     switch (command) {
     case IDOK_COMMAND:
-        ApplyFontChoice(dialog, APPLY_STORE);
-        EndFontDialog(dialog, IDOK_COMMAND);
+        ApplyFontChoice(dialog, state, APPLY_STORE);
+        EndFontDialog(dialog, state, IDOK_COMMAND);
         return 1;
     case IDCANCEL_COMMAND:
-        DeletePreviewFont();
-        EndFontDialog(dialog, IDCANCEL_COMMAND);
+        DeletePreviewFont(state);
+        EndFontDialog(dialog, state, IDCANCEL_COMMAND);
         return 1;
     case FACE_LIST_ID:
-    case SIZE_LIST_ID: ApplyFontChoice(dialog, APPLY_HEBREW_RULE); return 0;
-    case MAPPING_61_ID: ShowMapping(dialog, FONT_ASCII_BASE_LATIN); return 0;
-    case MAPPING_224_ID: ShowMapping(dialog, FONT_ASCII_BASE_8BIT); return 0;
-    case MAPPING_5D0_ID: ShowMapping(dialog, FONT_ASCII_BASE_UNICODE); return 0;
+    case SIZE_LIST_ID: ApplyFontChoice(dialog, state, APPLY_HEBREW_RULE); return 0;
+    case MAPPING_61_ID: ShowMapping(dialog, state, FONT_ASCII_BASE_LATIN); return 0;
+    case MAPPING_224_ID: ShowMapping(dialog, state, FONT_ASCII_BASE_8BIT); return 0;
+    case MAPPING_5D0_ID: ShowMapping(dialog, state, FONT_ASCII_BASE_UNICODE); return 0;
     default: return 0;
     }
 }
 
-const FaceNode* FindFace(const char16_t* faceName)
+const FaceNode* FindFace(const FontDialogState& state, const char16_t* faceName)
 {
-    for (const FaceNode* node = fontDialogState.head; node != nullptr; node = node->next) {
+    for (const FaceNode* node = state.head; node != nullptr; node = node->next) {
         int i = 0;
         while (i < FACE_NAME_CAPACITY && node->faceName[i] == faceName[i] && faceName[i] != 0) {
             ++i;
@@ -158,22 +156,23 @@ const FaceNode* FindFace(const char16_t* faceName)
 
 void ShowPreviewLetters(WindowHandle dialog, int32_t base)
 {
+    char16_t letters[PREVIEW_LETTER_COUNT + 1];
     for (int i = 0; i < PREVIEW_LETTER_COUNT; ++i) {
-        previewLetters[PREVIEW_LETTER_COUNT - 1 - i] = static_cast<char16_t>(base + i);
+        letters[PREVIEW_LETTER_COUNT - 1 - i] = static_cast<char16_t>(base + i);
     }
-    previewLetters[PREVIEW_LETTER_COUNT] = 0;
-    SetDlgItemText(dialog, PREVIEW_ID, previewLetters);
+    letters[PREVIEW_LETTER_COUNT] = 0;
+    SetDlgItemText(dialog, PREVIEW_ID, letters);
 }
 
-void InitFontDialog(WindowHandle dialog, FontSettings* settings)
+void InitFontDialog(WindowHandle dialog, FontDialogState& state)
 {
     // A dialog without an owner measures on its own surface.
     WindowHandle parent = GetParent(dialog);
     WindowHandle surface = parent != nullptr ? parent : dialog;
     DeviceContextHandle dc = GetDC(surface);
     PrepareDialog(dialog, PREPARE_DIALOG_FLAGS);
-    ResetFaceList();
-    fontDialogState.settings = settings;
+    ResetFaceList(state);
+    FontSettings* settings = state.settings;
     if (settings->fontAsciiBase == 0) {
         settings->fontAsciiBase = FONT_ASCII_BASE_UNICODE;
     }
@@ -182,18 +181,17 @@ void InitFontDialog(WindowHandle dialog, FontSettings* settings)
     if (mapping != 0) {
         CheckRadioButton(dialog, MAPPING_61_ID, MAPPING_5D0_ID, mapping);
     }
-    if (fontDialogState.head == nullptr) {
-        EnumFontFamilies(dc, AddFaceNode, 0);
+    if (state.head == nullptr) {
+        EnumFontFamilies(dc, AddFaceNode, reinterpret_cast<intptr_t>(&state));
     }
     ReleaseDC(surface, dc);
-    FillFaceList(dialog, settings);
+    FillFaceList(dialog, state, settings);
     FillSizeList(dialog, settings);
     SetFocus(GetDlgItem(dialog, FACE_LIST_ID));
 }
 
-void ApplyFontChoice(WindowHandle dialog, int mode)
+void ApplyFontChoice(WindowHandle dialog, FontDialogState& state, int mode)
 {
-    FontDialogState& state = fontDialogState;
     ListBoxGetSelectedText(dialog, FACE_LIST_ID, state.description.faceName, FACE_NAME_CAPACITY);
     char16_t sizeText[SIZE_TEXT_CAPACITY];
     if (ListBoxGetSelectedText(dialog, SIZE_LIST_ID, sizeText, SIZE_TEXT_CAPACITY) != LB_ERR) {
@@ -203,9 +201,9 @@ void ApplyFontChoice(WindowHandle dialog, int mode)
         }
         state.description.height = height;
     }
-    DeletePreviewFont();
+    DeletePreviewFont(state);
     if ((mode & APPLY_HEBREW_RULE) != 0 && state.description.faceName[0] != 0) {
-        const FaceNode* face = FindFace(state.description.faceName);
+        const FaceNode* face = FindFace(state, state.description.faceName);
         if (face != nullptr && face->charset == HEBREW_CHARSET && !IsChecked(dialog, MAPPING_5D0_ID)) {
             CheckRadioButton(dialog, MAPPING_61_ID, MAPPING_5D0_ID, MAPPING_5D0_ID);
             if ((mode & APPLY_STORE) == 0) {
@@ -239,15 +237,20 @@ void ApplyFontChoice(WindowHandle dialog, int mode)
 
 intptr_t RunFontDialog(WindowHandle owner, FontSettings* settings)
 {
-    return DialogBoxParam(appState.instance, FONT_DIALOG_ID, owner, FontDialogProc, reinterpret_cast<intptr_t>(settings));
+    FontDialogState state{};
+    state.settings = settings;
+    return DialogBoxParam(appState.instance, FONT_DIALOG_ID, owner, FontDialogProc, reinterpret_cast<intptr_t>(&state));
 }
 
 intptr_t FontDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
-    switch (message) {
-    case MSG_INIT_DIALOG:
-        InitFontDialog(dialog, reinterpret_cast<FontSettings*>(lParam));
+    auto* record = DialogState<FontDialogState>(dialog, message, lParam);
+    if (record == nullptr) {
         return 0;
+    }
+    FontDialogState& state = *record;
+    switch (message) {
+    case MSG_INIT_DIALOG: InitFontDialog(dialog, state); return 0;
     case MSG_SIZE:
         LayOutFontDialog(dialog, LowWord(static_cast<uintptr_t>(lParam)), HighWord(static_cast<uintptr_t>(lParam)));
         return 0;
@@ -256,11 +259,11 @@ intptr_t FontDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam,
             ShowWindow(taskBarWindow, SW_HIDE);
         }
         return 0;
-    case MSG_COMMAND: return HandleCommand(dialog, LowWord(wParam));
+    case MSG_COMMAND: return HandleCommand(dialog, state, LowWord(wParam));
     case MSG_DESTROY:
         // A loop ended from outside (the reader closing) skips OK and Cancel: free here too.
-        DeletePreviewFont();
-        FreeFaceList();
+        DeletePreviewFont(state);
+        FreeFaceList(state);
         return 1;
     default: return 0;
     }

@@ -3,11 +3,9 @@
 
 #include "shell/font_dialog.h"
 
-FontDialogState fontDialogState{};
-
-int AddFaceNode(const LogFont* description, const FontFamilyMetrics* metrics, unsigned, intptr_t)
+int AddFaceNode(const LogFont* description, const FontFamilyMetrics* metrics, unsigned, intptr_t data)
 {
-    FontDialogState& state = fontDialogState;
+    FontDialogState& state = *reinterpret_cast<FontDialogState*>(data);
     if (state.poolLeft == 0) {
         FaceNode* block = new (std::nothrow) FaceNode[FACE_POOL_BLOCK]();
         if (block == nullptr) {
@@ -28,15 +26,17 @@ int AddFaceNode(const LogFont* description, const FontFamilyMetrics* metrics, un
     return 1;
 }
 
-void ResetFaceList()
+void ResetFaceList(FontDialogState& state)
 {
-    fontDialogState = {};
-    fontDialogState.tail = &fontDialogState.head;
+    state.head = nullptr;
+    state.tail = &state.head;
+    state.poolCursor = nullptr;
+    state.poolLeft = 0;
 }
 
-void FreeFaceList()
+void FreeFaceList(FontDialogState& state)
 {
-    FaceNode* node = fontDialogState.head;
+    FaceNode* node = state.head;
     while (node != nullptr) {
         // The block's own nodes are about to go: find where the next block starts first.
         FaceNode* nextBlock = node->next;
@@ -46,5 +46,5 @@ void FreeFaceList()
         delete[] node;
         node = nextBlock;
     }
-    ResetFaceList();
+    ResetFaceList(state);
 }

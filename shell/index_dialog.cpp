@@ -14,144 +14,138 @@
 #include "store/article_loader.h"
 #include "view/article_view.h"
 
-IndexDialogState indexDialog;
-
 namespace {
 
+// One index dialog at a time: a second request while it runs is turned away.
 bool indexDialogRunning = false;
-
-} // namespace
-
-namespace {
 
 constexpr intptr_t KEY_TAKEN = 0;
 constexpr intptr_t KEY_LEFT = 1;
 constexpr intptr_t MESSAGE_TAKEN = 1;
 constexpr int WHEEL_LINES_PER_NOTCH = 3;
 
-void BuildList()
+void BuildList(IndexDialogState& state)
 {
     uint8_t* merged = PrependBookmarksGroup(LoadArticle(INDEX_ARTICLE_NUMBER, nullptr));
-    indexDialog.indexList =
-        CreateIndexList(indexDialog.dialogDc, &indexDialog.clientRect, indexDialog.dialogFont, INITIAL_LINE_CAPACITY);
-    if (indexDialog.indexList == nullptr) {
+    state.indexList = CreateIndexList(state.dialogDc, &state.clientRect, state.dialogFont, INITIAL_LINE_CAPACITY);
+    if (state.indexList == nullptr) {
         std::free(merged);
         return;
     }
     // A buffer the layout refuses stays the caller's.
-    if (LayoutIndexList(indexDialog.indexList, merged, false) == LAYOUT_BAD_FIRST_RECORD) {
+    if (LayoutIndexList(state.indexList, merged, false) == LAYOUT_BAD_FIRST_RECORD) {
         std::free(merged);
     }
-    OpenPathToArticle(indexDialog.indexList, indexDialog.chosenArticle);
-    UpdateIndexScrollBar();
+    OpenPathToArticle(state.indexList, state.chosenArticle);
+    UpdateIndexScrollBar(state);
 }
 
-void HandleStart(WindowHandle dialog)
+void HandleStart(WindowHandle dialog, IndexDialogState& state)
 {
-    indexDialog.dialogWindow = dialog;
-    indexDialog.dialogDc = GetDC(dialog);
+    state.dialogWindow = dialog;
+    state.dialogDc = GetDC(dialog);
     // The client rectangle leaves the scroll bar out already.
-    indexDialog.clientRect = GetClientRect(dialog);
-    BuildList();
+    state.clientRect = GetClientRect(dialog);
+    BuildList(state);
     PrepareDialog(dialog, PREPARE_DIALOG_FLAGS);
 }
 
 // A new size: the list is laid out again over the client rectangle with its open groups kept.
-void HandleSize(WindowHandle dialog)
+void HandleSize(WindowHandle dialog, IndexDialogState& state)
 {
-    IndexList* list = indexDialog.indexList;
-    indexDialog.clientRect = GetClientRect(dialog);
+    IndexList* list = state.indexList;
+    state.clientRect = GetClientRect(dialog);
     if (list == nullptr) {
         return;
     }
     ExpansionEntry* saved = SaveExpansionState(list);
-    ResizeIndexList(list, indexDialog.clientRect.right - indexDialog.clientRect.left,
-                    indexDialog.clientRect.bottom - indexDialog.clientRect.top);
+    ResizeIndexList(list, state.clientRect.right - state.clientRect.left,
+                    state.clientRect.bottom - state.clientRect.top);
     RestoreExpansionState(list, saved);
     std::free(saved);
     if (list->lastTopLine == 0) {
         list->topLine = 0;
     }
     PaintIndexList(list, true);
-    UpdateIndexScrollBar();
+    UpdateIndexScrollBar(state);
 }
 
-intptr_t HandleKey(unsigned key)
+intptr_t HandleKey(IndexDialogState& state, unsigned key)
 {
     switch (key) {
     case VK_PRIOR:
-    case VK_UP: ScrollIndexList(indexDialog.indexList, -1); break;
+    case VK_UP: ScrollIndexList(state.indexList, -1); break;
     case VK_NEXT:
-    case VK_DOWN: ScrollIndexList(indexDialog.indexList, 1); break;
+    case VK_DOWN: ScrollIndexList(state.indexList, 1); break;
     default: return KEY_LEFT;
     }
-    UpdateIndexScrollBar();
+    UpdateIndexScrollBar(state);
     return KEY_TAKEN;
 }
 
-void HandleTap(WindowHandle dialog, intptr_t lParam)
+void HandleTap(WindowHandle dialog, IndexDialogState& state, intptr_t lParam)
 {
-    int32_t result = HitTestIndexList(indexDialog.indexList, LowWord(static_cast<uintptr_t>(lParam)),
+    int32_t result = HitTestIndexList(state.indexList, LowWord(static_cast<uintptr_t>(lParam)),
                                       HighWord(static_cast<uintptr_t>(lParam)));
     if (result > 0) {
-        indexDialog.chosenArticle = static_cast<uint16_t>(result);
+        state.chosenArticle = static_cast<uint16_t>(result);
         EndDialog(dialog, IDOK_COMMAND);
     } else if (result < 0) {
-        UpdateIndexScrollBar();
+        UpdateIndexScrollBar(state);
     }
 }
 
-intptr_t HandleScroll(WindowHandle dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
+intptr_t HandleScroll(WindowHandle dialog, IndexDialogState& state, unsigned message, uintptr_t wParam,
+                      intptr_t lParam)
 {
-    int delta = IndexScrollDelta(wParam);
+    int delta = IndexScrollDelta(state.indexList, wParam);
     if (delta != 0) {
-        ScrollIndexList(indexDialog.indexList, delta);
+        ScrollIndexList(state.indexList, delta);
     }
     DefWindowProc(dialog, message, wParam, lParam);
     if (delta != 0) {
-        UpdateIndexScrollBar();
+        UpdateIndexScrollBar(state);
     }
     return MESSAGE_TAKEN;
 }
 
 // Three line steps a notch, as the arrow keys take them.
-void HandleWheel(uintptr_t wParam)
+void HandleWheel(IndexDialogState& state, uintptr_t wParam)
 {
     int notches = static_cast<int16_t>(HighWord(wParam)) / WHEEL_DELTA;
     if (notches == 0) {
         return;
     }
-    ScrollIndexList(indexDialog.indexList, -notches * WHEEL_LINES_PER_NOTCH);
-    UpdateIndexScrollBar();
+    ScrollIndexList(state.indexList, -notches * WHEEL_LINES_PER_NOTCH);
+    UpdateIndexScrollBar(state);
 }
 
-intptr_t HandleCommand(WindowHandle dialog, uintptr_t wParam)
+intptr_t HandleCommand(WindowHandle dialog, IndexDialogState& state, uintptr_t wParam)
 {
     switch (LowWord(wParam)) {
     case IDOK_COMMAND: EndDialog(dialog, IDOK_COMMAND); return MESSAGE_TAKEN;
     case IDCANCEL_COMMAND:
-        indexDialog.chosenArticle = 0;
+        state.chosenArticle = 0;
         EndDialog(dialog, IDCANCEL_COMMAND);
         return MESSAGE_TAKEN;
     default: return 0;
     }
 }
 
-void HandleDestroy(WindowHandle dialog)
+void HandleDestroy(WindowHandle dialog, IndexDialogState& state)
 {
-    if (indexDialog.dialogDc != nullptr) {
-        ReleaseDC(dialog, indexDialog.dialogDc);
-        indexDialog.dialogDc = nullptr;
+    if (state.dialogDc != nullptr) {
+        ReleaseDC(dialog, state.dialogDc);
+        state.dialogDc = nullptr;
     }
-    ReleaseIndexList(indexDialog.indexList);
-    indexDialog.indexList = nullptr;
+    ReleaseIndexList(state.indexList);
+    state.indexList = nullptr;
 }
 
 } // namespace
 
-int IndexScrollDelta(uintptr_t wParam)
+int IndexScrollDelta(const IndexList* list, uintptr_t wParam)
 {
-    const IndexList* list = indexDialog.indexList;
     if (list == nullptr) {
         return 0;
     }
@@ -169,58 +163,63 @@ int IndexScrollDelta(uintptr_t wParam)
     }
 }
 
-void UpdateIndexScrollBar()
+void UpdateIndexScrollBar(const IndexDialogState& state)
 {
-    const IndexList* list = indexDialog.indexList;
-    if (list == nullptr || indexDialog.dialogWindow == nullptr) {
+    const IndexList* list = state.indexList;
+    if (list == nullptr || state.dialogWindow == nullptr) {
         return;
     }
     ScrollInfo info{SIF_RANGE | SIF_POS, 0, list->lastTopLine, 0, list->topLine, 0};
-    SetVerticalScrollInfo(indexDialog.dialogWindow, info, true);
+    SetVerticalScrollInfo(state.dialogWindow, info, true);
 }
 
 intptr_t IndexDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
+    auto* record = DialogState<IndexDialogState>(dialog, message, lParam);
+    if (record == nullptr) {
+        return 0;
+    }
+    IndexDialogState& state = *record;
     switch (message) {
-    case MSG_INIT_DIALOG: HandleStart(dialog); return 0;
-    case MSG_SIZE: HandleSize(dialog); return 0;
+    case MSG_INIT_DIALOG: HandleStart(dialog, state); return 0;
+    case MSG_SIZE: HandleSize(dialog, state); return 0;
     case MSG_ERASE_BACKGROUND: {
-        const Rect& r = indexDialog.clientRect;
+        const Rect& r = state.clientRect;
         FillWithStockBrush(reinterpret_cast<DeviceContextHandle>(wParam), r.left, r.top, r.right - r.left,
                            r.bottom - r.top, WHITE_BRUSH);
         InvalidateRect(dialog, &r, false);
         return MESSAGE_TAKEN;
     }
-    case MSG_PAINT: PaintIndexList(indexDialog.indexList, true); return 0;
-    case MSG_KEY_DOWN: return HandleKey(static_cast<unsigned>(wParam));
-    case MSG_LBUTTON_DOWN: HandleTap(dialog, lParam); return 0;
-    case MSG_MOUSE_WHEEL: HandleWheel(wParam); return 0;
-    case MSG_VSCROLL: return HandleScroll(dialog, message, wParam, lParam);
-    case MSG_COMMAND: return HandleCommand(dialog, wParam);
+    case MSG_PAINT: PaintIndexList(state.indexList, true); return 0;
+    case MSG_KEY_DOWN: return HandleKey(state, static_cast<unsigned>(wParam));
+    case MSG_LBUTTON_DOWN: HandleTap(dialog, state, lParam); return 0;
+    case MSG_MOUSE_WHEEL: HandleWheel(state, wParam); return 0;
+    case MSG_VSCROLL: return HandleScroll(dialog, state, message, wParam, lParam);
+    case MSG_COMMAND: return HandleCommand(dialog, state, wParam);
     case MSG_ACTIVATE:
         if (LowWord(wParam) == WA_ACTIVE && taskBarWindow != nullptr) {
             ShowWindow(taskBarWindow, SW_HIDE);
         }
         return 0;
-    case MSG_DESTROY: HandleDestroy(dialog); return 0;
+    case MSG_DESTROY: HandleDestroy(dialog, state); return 0;
     default: return 0;
     }
 }
 
 uint16_t RunIndexDialog(ModuleHandle instance, WindowHandle owner, uint16_t current, const FontSettings* fontSettings)
 {
-    // The dialog's state is one record: a request that arrives while the dialog runs (two starts
-    // at once may each ask for the index) leaves the open dialog alone.
+    // A request that arrives while the dialog runs (two starts at once may each ask for the
+    // index) leaves the open dialog alone.
     if (indexDialogRunning) {
         return 0;
     }
     indexDialogRunning = true;
-    indexDialog = IndexDialogState{};
-    indexDialog.dialogFont = fontSettings;
-    indexDialog.chosenArticle = current;
-    DialogBoxParam(instance, INDEX_DIALOG_ID, owner, IndexDialogProc, 0);
+    IndexDialogState state{};
+    state.dialogFont = fontSettings;
+    state.chosenArticle = current;
+    DialogBoxParam(instance, INDEX_DIALOG_ID, owner, IndexDialogProc, reinterpret_cast<intptr_t>(&state));
     indexDialogRunning = false;
-    return indexDialog.chosenArticle;
+    return state.chosenArticle;
 }
 
 void ChooseArticle(WindowHandle window)

@@ -61,7 +61,14 @@ int ReverseUnits(char16_t* units, int32_t count)
     return 0;
 }
 
-char16_t* LetterCodeToUnicode(const uint8_t* text, ConversionBuffer* cache, int32_t length)
+LetterMapping PageLetterMapping()
+{
+    return {appState.font.fontAsciiBase, (appState.flags & REVERSE_FLAG) != 0};
+}
+
+LetterMapping StoredOrderMapping() { return {appState.font.fontAsciiBase, false}; }
+
+char16_t* LetterCodeToUnicode(const uint8_t* text, ConversionBuffer* cache, int32_t length, LetterMapping mapping)
 {
     if (length < 0) {
         length = 0;
@@ -70,7 +77,7 @@ char16_t* LetterCodeToUnicode(const uint8_t* text, ConversionBuffer* cache, int3
     if (units == nullptr) {
         return nullptr;
     }
-    const int32_t base = appState.font.fontAsciiBase;
+    const int32_t base = mapping.base;
     int32_t converted = 0;
     while (converted < length && text[converted] != 0) {
         units[converted] = LetterCodeUnit(text[converted], base);
@@ -79,7 +86,7 @@ char16_t* LetterCodeToUnicode(const uint8_t* text, ConversionBuffer* cache, int3
     units[converted] = 0;
     // Only the units actually converted are reversed: a length past the text's 0 must not pull
     // unwritten units into the result.
-    if (converted > 0 && base != FONT_ASCII_BASE_LATIN && (appState.flags & REVERSE_FLAG) != 0) {
+    if (converted > 0 && base != FONT_ASCII_BASE_LATIN && mapping.readingOrder) {
         ReverseUnits(units, converted);
     }
     return units;

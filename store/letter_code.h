@@ -20,12 +20,23 @@ struct ConversionBuffer {
 
 extern ConversionBuffer sharedConversionBuffer;
 
+// How letter-code text becomes UTF-16: the code point the first letter maps to, and whether the
+// units are turned round into reading order. Text in the Latin base is never turned round.
+struct LetterMapping {
+    int32_t base;
+    bool readingOrder;
+};
+
+// The page's mapping: appState's fontAsciiBase, in reading order when REVERSE_FLAG is set.
+LetterMapping PageLetterMapping();
+// appState's fontAsciiBase in stored (display) order, whatever order the page shows.
+LetterMapping StoredOrderMapping();
+
 // Converts at most `length` letter-code characters of `text` (up to its 0) to NUL-terminated
-// UTF-16 with appState's fontAsciiBase, reversed into reading order when REVERSE_FLAG is set
-// and the base is not Latin. With a cache the result is the cache's buffer (valid until the next
+// UTF-16 in `mapping`. With a cache the result is the cache's buffer (valid until the next
 // conversion through it); without one it is a new malloc'd buffer the caller frees.
 // Null when no memory can be had.
-char16_t* LetterCodeToUnicode(const uint8_t* text, ConversionBuffer* cache, int32_t length);
+char16_t* LetterCodeToUnicode(const uint8_t* text, ConversionBuffer* cache, int32_t length, LetterMapping mapping);
 
 // The UTF-16 unit of one letter-code character with the letters mapped from `base`.
 char16_t LetterCodeUnit(uint8_t code, int32_t base);

@@ -8,7 +8,7 @@
 
 void DrawTextRun(DeviceContextHandle dc, const uint8_t* text, int count, int x, int y, int width, int height)
 {
-    const char16_t* units = LetterCodeToUnicode(text, &sharedConversionBuffer, count);
+    const char16_t* units = LetterCodeToUnicode(text, &sharedConversionBuffer, count, PageLetterMapping());
     if (units == nullptr) {
         return;
     }

@@ -14,7 +14,8 @@ Size RunPrefixExtent(DeviceContextHandle dc, const uint8_t* run, int count)
 {
     Size extent{};
     const char16_t* units =
-        LetterCodeToUnicode(run, &sharedConversionBuffer, static_cast<int32_t>(std::strlen(reinterpret_cast<const char*>(run))));
+        LetterCodeToUnicode(run, &sharedConversionBuffer, static_cast<int32_t>(std::strlen(reinterpret_cast<const char*>(run))),
+                            PageLetterMapping());
     if (units != nullptr) {
         GetTextExtentPoint(dc, units, count, &extent);
     }

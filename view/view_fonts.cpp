@@ -1,6 +1,5 @@
 #include <string>
 
-#include "state/app_state.h"
 #include "store/letter_code.h"
 #include "store/records.h"
 #include "view/article_view.h"
@@ -16,10 +15,7 @@ FontHandle SelectStyleFont(ArticleView* view, unsigned flags)
 void MeasureFit(DeviceContextHandle dc, const uint8_t* text, int* width, int* count)
 {
     // The line breaker works in stored order; the display reversal must not change what it measures.
-    uint32_t savedFlags = appState.flags;
-    appState.flags &= ~REVERSE_FLAG;
-    const char16_t* units = LetterCodeToUnicode(text, &sharedConversionBuffer, *count);
-    appState.flags = savedFlags;
+    const char16_t* units = LetterCodeToUnicode(text, &sharedConversionBuffer, *count, StoredOrderMapping());
     if (units == nullptr) {
         *count = 0;
         *width = 0;

@@ -16,6 +16,7 @@
 #include "store/article_loader.h"
 #include "store/letter_code.h"
 #include "store/records.h"
+#include "tests/support/app_state_guard.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ StreamWalk WalkStream(std::span<const uint8_t> stream)
 std::u16string ReadingText(const uint8_t* text)
 {
     const int32_t length = static_cast<int32_t>(std::strlen(reinterpret_cast<const char*>(text)));
-    char16_t* units = LetterCodeToUnicode(text, nullptr, length);
+    char16_t* units = LetterCodeToUnicode(text, nullptr, length, {FONT_ASCII_BASE_UNICODE, true});
     std::u16string reading(units);
     std::free(units);
     return reading;
@@ -95,12 +96,10 @@ class ShippedBookTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        saved_ = appState;
         appState.instance = &BOOK_MODULE;
         appState.font.fontAsciiBase = FONT_ASCII_BASE_UNICODE;
         appState.flags = REVERSE_FLAG;
     }
-    void TearDown() override { appState = saved_; }
 
     static Buffer Load(int number)
     {
@@ -119,7 +118,7 @@ protected:
     }
 
 private:
-    AppState saved_{};
+    AppStateGuard appStateGuard_;
 };
 
 TEST_F(ShippedBookTest, HoldsExactlyTheArticlesAndTheIndex)

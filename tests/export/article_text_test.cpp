@@ -15,14 +15,15 @@ namespace {
 
 class ArticleTextTest : public ExportStateTest {
 protected:
-    // The article's text through a buffer of AllocateTextBuffer's size; no message may show.
-    std::u16string Text(const std::vector<uint8_t>& article)
+    // The article's text in `mapping` through a buffer of AllocateTextBuffer's size; no message
+    // may show.
+    std::u16string Text(const std::vector<uint8_t>& article, LetterMapping mapping)
     {
         MessageBoxRecorder boxes;
         size_t size = 0;
         char16_t* buffer = AllocateTextBuffer(article.data(), &size);
         EXPECT_NE(buffer, nullptr);
-        EXPECT_EQ(ArticleToText(article.data(), buffer, size), ARTICLE_TEXT_DONE);
+        EXPECT_EQ(ArticleToText(article.data(), buffer, size, mapping), ARTICLE_TEXT_DONE);
         std::u16string text(buffer);
         std::free(buffer);
         EXPECT_TRUE(boxes.shown().empty());
@@ -65,8 +66,7 @@ TEST_F(ArticleTextTest, RecordsBecomeLines)
         {"empty article", FONT_ASCII_BASE_UNICODE, false, MakeArticle({}), u""},
     };
     for (const TextCase& c : cases) {
-        SetMapping(c.base, c.reverse);
-        EXPECT_EQ(Text(c.article), c.expected) << c.what;
+        EXPECT_EQ(Text(c.article, {c.base, c.reverse}), c.expected) << c.what;
     }
 }
 
@@ -96,13 +96,13 @@ TEST_F(ArticleTextTest, MeasureCountsWhatTheTextNeeds)
 // message says so, and nothing lands past the buffer.
 TEST_F(ArticleTextTest, TooSmallABufferIsRefusedWithoutWritingPastIt)
 {
-    SetMapping(FONT_ASCII_BASE_UNICODE, false);
+    const LetterMapping mapping{FONT_ASCII_BASE_UNICODE, false};
     const std::vector<uint8_t> article = MakeArticle({{0xB1, 2, "abc"}, {0x27, 4, ""}});
     const size_t needed = 3 + 2 + 4 + 4 + 2 + 1; // units with the 0
     for (size_t size : {(needed - 1) * 2, (needed - 1) * 2 + 1, size_t{0}}) {
         std::vector<char16_t> buffer(needed + 4, u'#');
         MessageBoxRecorder boxes;
-        EXPECT_EQ(ArticleToText(article.data(), buffer.data(), size), ARTICLE_TEXT_FAILED) << size;
+        EXPECT_EQ(ArticleToText(article.data(), buffer.data(), size, mapping), ARTICLE_TEXT_FAILED) << size;
         ASSERT_EQ(boxes.shown().size(), 1u);
         EXPECT_EQ(boxes.shown()[0].text, u"(obuf > (start + size))");
         EXPECT_TRUE(boxes.shown()[0].defaultCaption);
@@ -113,7 +113,7 @@ TEST_F(ArticleTextTest, TooSmallABufferIsRefusedWithoutWritingPastIt)
     }
     std::vector<char16_t> exact(needed, u'#');
     MessageBoxRecorder boxes;
-    EXPECT_EQ(ArticleToText(article.data(), exact.data(), needed * 2), ARTICLE_TEXT_DONE);
+    EXPECT_EQ(ArticleToText(article.data(), exact.data(), needed * 2, mapping), ARTICLE_TEXT_DONE);
     EXPECT_EQ(std::u16string(exact.data()), u"\u05D0\u05D1\u05D2  \r\n\r\n----\r\n");
     EXPECT_TRUE(boxes.shown().empty());
 }
@@ -123,7 +123,6 @@ TEST_F(ArticleTextTest, EveryChapterFitsItsBuffer)
 {
     appState.instance = &BOOK_MODULE;
     for (int32_t base : {FONT_ASCII_BASE_UNICODE, FONT_ASCII_BASE_8BIT, FONT_ASCII_BASE_LATIN}) {
-        SetMapping(base, true);
         for (int number = 1; number <= ARTICLE_COUNT; ++number) {
             uint8_t* article = LoadArticle(number, nullptr);
             ASSERT_NE(article, nullptr) << number;
@@ -131,7 +130,7 @@ TEST_F(ArticleTextTest, EveryChapterFitsItsBuffer)
             size_t size = 0;
             char16_t* buffer = AllocateTextBuffer(article, &size);
             ASSERT_NE(buffer, nullptr);
-            EXPECT_EQ(ArticleToText(article, buffer, size), ARTICLE_TEXT_DONE) << "chapter " << number;
+            EXPECT_EQ(ArticleToText(article, buffer, size, {base, true}), ARTICLE_TEXT_DONE) << "chapter " << number;
             EXPECT_TRUE(boxes.shown().empty()) << "chapter " << number;
             std::free(buffer);
             std::free(article);

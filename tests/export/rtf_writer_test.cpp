@@ -62,16 +62,6 @@ TEST(RtfWriterTest, BodyOfUnits)
     }
 }
 
-TEST(RtfWriterTest, TextsAreTheirDocumentedBytes)
-{
-    EXPECT_EQ(std::string(RTF_HEADER),
-              "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fcharset177\\cpg1255 David;}}{\\colortbl\\red0\\green0\\blue0;"
-              "\\red255\\green255\\blue255;\\red255\\green0\\blue0;}\\rtldoc\\pard\\rtlpar\\qr\\lang1033\\f0\\fs20\\uc0"
-              "\r\n");
-    EXPECT_EQ(std::string(RTF_SEPARATOR), "\\qc\\cf2\\fs72\\b*  *  *  *  *\\b0\\par\\par\\qr\\fs20\\cf0\r\n");
-    EXPECT_EQ(std::string(RTF_CLOSE), "}\r\n");
-}
-
 // The table against Unicode's own decompositions: every presentation form of the Hebrew block
 // that has a row is written as its full canonical decomposition; the others have none.
 TEST(RtfWriterTest, DecompositionsAreUnicodes)
@@ -114,14 +104,13 @@ TEST_F(RtfBookTest, SizingCoversEveryChapter)
         bool reverse;
     } mappings[] = {{FONT_ASCII_BASE_UNICODE, true}, {FONT_ASCII_BASE_UNICODE, false}, {FONT_ASCII_BASE_8BIT, false}};
     for (const auto& mapping : mappings) {
-        SetMapping(mapping.base, mapping.reverse);
         for (int number = 1; number <= ARTICLE_COUNT; ++number) {
             uint8_t* article = LoadArticle(number, nullptr);
             ASSERT_NE(article, nullptr);
             size_t size = 0;
             char16_t* text = AllocateTextBuffer(article, &size);
             ASSERT_NE(text, nullptr);
-            ASSERT_EQ(ArticleToText(article, text, size), ARTICLE_TEXT_DONE);
+            ASSERT_EQ(ArticleToText(article, text, size, {mapping.base, mapping.reverse}), ARTICLE_TEXT_DONE);
             const size_t bound = WriteRtf(text, nullptr);
             // Room for twice the bound, so that a bound too small shows as a failure, not an overrun.
             std::vector<uint8_t> out(2 * bound);

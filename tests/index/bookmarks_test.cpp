@@ -7,6 +7,7 @@
 
 #include "index/bookmarks.h"
 #include "state/app_state.h"
+#include "tests/support/app_state_guard.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_window.h"
 
@@ -51,14 +52,12 @@ class BookmarksTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved = appState;
         appState = AppState{};
         appState.mainWindow = &window;
     }
     void TearDown() override
     {
         std::free(appState.bookmarks);
-        appState = saved;
     }
 
     void HoldList(const std::vector<uint16_t>& entries)
@@ -88,8 +87,8 @@ protected:
         AddCurrentBookmark();
     }
 
-    AppState saved{};
     TestWindow window;
+    AppStateGuard appStateGuard;
 };
 
 TEST_F(BookmarksTest, AddKeepsTheOrderAndSkipsAnArticleAlreadyThere)

@@ -39,7 +39,6 @@ std::vector<IndexRecordSpec> OpenBook()
 
 void IndexListTest::SetUp()
 {
-    savedState_ = appState;
     appState = AppState{};
     appState.font.fontAsciiBase = FONT_ASCII_BASE_LATIN;
     appState.indexIcons[PICTURE_CLOSED_GROUP] = &closedPicture;
@@ -50,7 +49,6 @@ void IndexListTest::SetUp()
 void IndexListTest::TearDown()
 {
     ReleaseIndexList(list);
-    appState = savedState_;
 }
 
 int IndexListTest::LayOut(const std::vector<IndexRecordSpec>& records, int width, int height)

@@ -9,6 +9,7 @@
 #include "index/index_list.h"
 #include "platform/bitmaps.h"
 #include "state/app_state.h"
+#include "tests/support/app_state_guard.h"
 #include "tests/support/test_device_context.h"
 
 // One index record of a test index.
@@ -61,5 +62,5 @@ protected:
     PlatformBitmap articlePicture{9, 9, {}};
 
 private:
-    AppState savedState_{};
+    AppStateGuard appStateGuard_;
 };

@@ -6,6 +6,7 @@
 #include "platform/resources.h"
 #include "resources/book_module.h"
 #include "store/article_loader.h"
+#include "tests/support/app_state_guard.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/reader_fixture.h"
 
@@ -15,7 +16,7 @@ using NavigationTest = ReaderFixture;
 
 TEST(SetCurrentArticle, SettlesAndChanges)
 {
-    AppState saved = appState;
+    AppStateGuard guard;
     struct Case {
         uint16_t current;
         uint16_t lastPosition;
@@ -31,7 +32,6 @@ TEST(SetCurrentArticle, SettlesAndChanges)
         EXPECT_EQ(appState.currentArticle, c.expectedCurrent);
         EXPECT_EQ(appState.lastPosition, c.expectedPosition);
     }
-    appState = saved;
 }
 
 TEST_F(NavigationTest, StepsWrapAroundTheBook)

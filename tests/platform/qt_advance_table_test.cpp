@@ -23,6 +23,7 @@
 #include "state/app_state.h"
 #include "store/article_loader.h"
 #include "store/letter_code.h"
+#include "tests/support/app_state_guard.h"
 #include "view/article_view.h"
 
 namespace {
@@ -177,12 +178,10 @@ class AdvanceTableLayout : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
-        savedState_ = appState;
         appState = AppState{};
         appState.instance = &BOOK_MODULE;
         appState.flags = DEFAULT_FLAGS;
     }
-    void TearDown() override { appState = savedState_; }
 
     // Lays the book out in `face` by the tables and by shaping alone: the same lines, and the
     // tables did the measuring.
@@ -207,7 +206,7 @@ protected:
     }
 
 private:
-    AppState savedState_{};
+    AppStateGuard appStateGuard_;
 };
 
 // The first Hebrew face, the reader's default, is measured by its table.

@@ -10,6 +10,7 @@
 #include "state/app_state.h"
 #include "store/article_loader.h"
 #include "store/records.h"
+#include "tests/support/app_state_guard.h"
 #include "view/article_view.h"
 
 namespace {
@@ -20,7 +21,6 @@ class BookLayout : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
-        savedState_ = appState;
         appState = AppState{};
         appState.instance = &BOOK_MODULE;
         appState.flags = DEFAULT_FLAGS;
@@ -30,10 +30,9 @@ protected:
         ASSERT_FALSE(hebrew.isEmpty());
         hebrew.first().toStdU16String().copy(appState.font.faceName, FACE_NAME_CAPACITY - 1);
     }
-    void TearDown() override { appState = savedState_; }
 
 private:
-    AppState savedState_{};
+    AppStateGuard appStateGuard_;
 };
 
 // Every line of every article, measured by Qt, lies inside the page, and the text of every

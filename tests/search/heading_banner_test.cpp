@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -9,7 +8,8 @@
 #include "state/app_state.h"
 #include "store/letter_code.h"
 #include "store/records.h"
-#include "tests/search/article_builder.h"
+#include "tests/support/app_state_guard.h"
+#include "tests/support/article_builder.h"
 #include "tests/support/test_device_context.h"
 
 namespace {
@@ -46,7 +46,6 @@ class HeadingBannerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved = appState;
         appState = AppState{};
         appState.flags = DEFAULT_FLAGS;
         appState.font.fontAsciiBase = FONT_ASCII_BASE_UNICODE;
@@ -58,22 +57,18 @@ protected:
     void TearDown() override
     {
         FreeArticleView(view, true);
-        appState = saved;
     }
 
     // Gives the view an article of these records (no layout: the banner reads the text only).
     void Give(ArticleBuilder& article)
     {
-        const uint8_t* built = article.Finish();
-        auto* text = static_cast<uint8_t*>(std::malloc(article.bytes.size()));
-        std::memcpy(text, built, article.bytes.size());
         std::free(view->text);
-        view->text = text;
+        view->text = article.FinishCopy();
     }
 
     TenPixelContext dc;
     ArticleView* view = nullptr;
-    AppState saved{};
+    AppStateGuard appStateGuard;
 };
 
 TEST(FindHeadingRecords, OnlyTheExactFlagsCount)

@@ -7,7 +7,7 @@
 #include "search/search_engine.h"
 #include "state/app_state.h"
 #include "store/records.h"
-#include "tests/search/article_builder.h"
+#include "tests/support/article_builder.h"
 
 namespace {
 

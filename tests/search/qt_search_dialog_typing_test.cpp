@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include <cstring>
 #include <string>
 
 #include "platform/dialog.h"
@@ -18,9 +17,9 @@
 #include "search/search_dialog.h"
 #include "search/search_engine.h"
 #include "store/letter_code.h"
+#include "tests/search/search_dialog_fixture.h"
 #include "tests/shell/dialog_script.h"
 #include "tests/support/message_box_recorder.h"
-#include "tests/support/reader_fixture.h"
 
 namespace {
 
@@ -64,11 +63,6 @@ void Click(QWidget* widget, QPoint at)
     QApplication::sendEvent(widget, &event);
 }
 
-int KeyOf(char letter)
-{
-    return static_cast<int>(std::strchr(KEYBOARD_LETTERS, letter) - KEYBOARD_LETTERS) + 1;
-}
-
 // The middle of key `key` in the picture's own pixels.
 QPoint KeyInPicture(int key)
 {
@@ -77,29 +71,8 @@ QPoint KeyInPicture(int key)
     return {column * KEYBOARD_KEY_WIDTH + KEYBOARD_KEY_WIDTH / 2, row * KEYBOARD_KEY_HEIGHT + KEYBOARD_KEY_HEIGHT / 2};
 }
 
-std::pair<int, int> Selection(WindowHandle dialog)
-{
-    int start = -1;
-    int end = -1;
-    EditGetSelection(dialog, PATTERN_EDIT_ID, &start, &end);
-    return {start, end};
-}
-
-class SearchDialogTypingTest : public ReaderFixture {
+class SearchDialogTypingTest : public SearchDialogFixture {
 protected:
-    void SetUp() override
-    {
-        ReaderFixture::SetUp();
-        appState.font.fontAsciiBase = FONT_ASCII_BASE_UNICODE;
-        Show(ARTICLE);
-    }
-
-    intptr_t Run(const DialogScript& script)
-    {
-        return RunScriptedDialog(SEARCH_DIALOG_ID, &window, SearchDialogProc, 0, script);
-    }
-
-    static constexpr int ARTICLE = 23;
     MessageBoxRecorder boxes;
 };
 
@@ -115,12 +88,12 @@ TEST_F(SearchDialogTypingTest, ClicksOnThePictureAndTypedKeysGiveTheSamePattern)
             Click(picture, KeyInPicture(KeyOf(*letter)));
         }
         clicked = ItemText(dialog, PATTERN_EDIT_ID);
-        EXPECT_EQ(Selection(dialog), std::make_pair(0, 0));
+        EXPECT_EQ(PatternSelection(dialog), std::make_pair(0, 0));
 
         SetDlgItemText(dialog, PATTERN_EDIT_ID, u"");
         Type(EditWidget(dialog), WORD_TYPED);
         typed = ItemText(dialog, PATTERN_EDIT_ID);
-        EXPECT_EQ(Selection(dialog), std::make_pair(0, 0)) << "a typed character goes in before the caret";
+        EXPECT_EQ(PatternSelection(dialog), std::make_pair(0, 0)) << "a typed character goes in before the caret";
         SendItemCommand(dialog, IDOK_COMMAND, BN_CLICKED);
     });
     EXPECT_EQ(clicked, WORD_STORED);
@@ -138,7 +111,7 @@ TEST_F(SearchDialogTypingTest, PastedTextGoesInInDisplayOrderAndCopiesBackInRead
         QApplication::clipboard()->setText(WORD_TYPED + QStringLiteral("\n"));
         Press(edit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(ItemText(dialog, PATTERN_EDIT_ID), WORD_STORED + u"\u05D0") << "before the caret, no line break";
-        EXPECT_EQ(Selection(dialog), std::make_pair(0, 0));
+        EXPECT_EQ(PatternSelection(dialog), std::make_pair(0, 0));
 
         EditSetSelection(dialog, PATTERN_EDIT_ID, 0, 3);
         Press(edit, Qt::Key_C, Qt::ControlModifier);
@@ -160,7 +133,7 @@ TEST_F(SearchDialogTypingTest, EditingKeysWorkRightToLeft)
         EXPECT_EQ(ItemText(dialog, PATTERN_EDIT_ID), WORD_STORED) << "undone";
         // Home goes to the right end, where reading starts; typing there adds before the word.
         Press(edit, Qt::Key_Home, Qt::NoModifier);
-        EXPECT_EQ(Selection(dialog), std::make_pair(3, 3));
+        EXPECT_EQ(PatternSelection(dialog), std::make_pair(3, 3));
         Type(edit, QStringLiteral(u"\u05D5"));
         EXPECT_EQ(ItemText(dialog, PATTERN_EDIT_ID), WORD_STORED + u"\u05D5");
         Press(edit, Qt::Key_Delete, Qt::NoModifier);

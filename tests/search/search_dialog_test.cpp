@@ -10,31 +10,31 @@
 #include "search/search_dialog.h"
 #include "search/search_engine.h"
 #include "store/letter_code.h"
+#include "tests/search/search_dialog_fixture.h"
 #include "tests/shell/dialog_script.h"
 #include "tests/support/message_box_recorder.h"
-#include "tests/support/reader_fixture.h"
 
 namespace {
 
 // The picture's origin in the client area, as the dialog takes it from the system's base units.
-int PictureX()
+int PictureX(const SearchDialogState& state)
 {
-    return 7 * baseUnitX / 4;
+    return 7 * state.baseUnitX / 4;
 }
-int PictureY()
+int PictureY(const SearchDialogState& state)
 {
-    return 71 * baseUnitY / 8;
+    return 71 * state.baseUnitY / 8;
 }
 
 // The middle of key `key` (1..27), in the dialog's client area.
-int KeyX(int key)
+int KeyX(const SearchDialogState& state, int key)
 {
     int column = KEYBOARD_KEYS_PER_ROW - 1 - (key - 1) % KEYBOARD_KEYS_PER_ROW;
-    return PictureX() + column * KEYBOARD_KEY_WIDTH + KEYBOARD_KEY_WIDTH / 2;
+    return PictureX(state) + column * KEYBOARD_KEY_WIDTH + KEYBOARD_KEY_WIDTH / 2;
 }
-int KeyY(int key)
+int KeyY(const SearchDialogState& state, int key)
 {
-    return PictureY() + (key - 1) / KEYBOARD_KEYS_PER_ROW * KEYBOARD_KEY_HEIGHT + KEYBOARD_KEY_HEIGHT / 2;
+    return PictureY(state) + (key - 1) / KEYBOARD_KEYS_PER_ROW * KEYBOARD_KEY_HEIGHT + KEYBOARD_KEY_HEIGHT / 2;
 }
 
 // A tap as the dialog hears of it.
@@ -43,50 +43,18 @@ intptr_t Tap(WindowHandle dialog, int x, int y)
     return SendMessage(dialog, MSG_LBUTTON_DOWN, 0, MakeLong(static_cast<uint16_t>(x), static_cast<uint16_t>(y)));
 }
 
-void TapKey(WindowHandle dialog, int key)
-{
-    ASSERT_EQ(Tap(dialog, KeyX(key), KeyY(key)), 0) << "key " << key;
-}
-
-// The key that carries a letter of the letter code.
-int KeyOf(char letter)
-{
-    return static_cast<int>(std::strchr(KEYBOARD_LETTERS, letter) - KEYBOARD_LETTERS) + 1;
-}
-
 char16_t Unicode(char letter)
 {
     return static_cast<char16_t>(FONT_ASCII_BASE_UNICODE + (letter - LETTER_CODE_FIRST));
 }
 
-std::u16string PatternText(WindowHandle dialog)
-{
-    return ItemText(dialog, PATTERN_EDIT_ID);
-}
-
-std::pair<int, int> Selection(WindowHandle dialog)
-{
-    int start = -1;
-    int end = -1;
-    EditGetSelection(dialog, PATTERN_EDIT_ID, &start, &end);
-    return {start, end};
-}
-
-class SearchDialogTest : public ReaderFixture {
+class SearchDialogTest : public SearchDialogFixture {
 protected:
-    void SetUp() override
+    // A tap on key `key` of the open dialog, which must hit it.
+    void TapKey(WindowHandle dialog, int key)
     {
-        ReaderFixture::SetUp();
-        appState.font.fontAsciiBase = FONT_ASCII_BASE_UNICODE;
-        Show(PSALM);
+        ASSERT_EQ(Tap(dialog, KeyX(state, key), KeyY(state, key)), 0) << "key " << key;
     }
-
-    intptr_t Run(const DialogScript& script)
-    {
-        return RunScriptedDialog(SEARCH_DIALOG_ID, &window, SearchDialogProc, 0, script);
-    }
-
-    static constexpr int PSALM = 23;
 };
 
 TEST_F(SearchDialogTest, KeysTappedInOrderStandRightToLeft)
@@ -99,7 +67,7 @@ TEST_F(SearchDialogTest, KeysTappedInOrderStandRightToLeft)
         const std::u16string expected{Unicode(KEYBOARD_LETTERS[2]), Unicode(KEYBOARD_LETTERS[1]),
                                       Unicode(KEYBOARD_LETTERS[0])};
         EXPECT_EQ(PatternText(dialog), expected);
-        EXPECT_EQ(Selection(dialog), std::make_pair(0, 0)) << "the caret at the left end";
+        EXPECT_EQ(PatternSelection(dialog), std::make_pair(0, 0)) << "the caret at the left end";
     });
 }
 
@@ -129,7 +97,7 @@ TEST_F(SearchDialogTest, TapsOnTheKeyGrid)
     Run([&](WindowHandle dialog) {
         for (const Case& c : cases) {
             SetDlgItemText(dialog, PATTERN_EDIT_ID, u"");
-            EXPECT_EQ(KeyboardTap(dialog, PictureX() + c.dx, PictureY() + c.dy), c.result) << c.where;
+            EXPECT_EQ(KeyboardTap(dialog, PictureX(state) + c.dx, PictureY(state) + c.dy), c.result) << c.where;
             EXPECT_EQ(PatternText(dialog), c.inserted) << c.where;
         }
     });
@@ -195,7 +163,7 @@ TEST_F(SearchDialogTest, NotFoundKeepsTheDialogOpenWithTheWholeTextSelected)
         ASSERT_EQ(boxes.shown().size(), 1u);
         EXPECT_EQ(boxes.shown()[0].text, u"Not Found!");
         EXPECT_EQ(boxes.shown()[0].owner, dialog);
-        EXPECT_EQ(Selection(dialog), std::make_pair(0, 2));
+        EXPECT_EQ(PatternSelection(dialog), std::make_pair(0, 2));
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(appState.searchString)), "a?") << "stored all the same";
         TapKey(dialog, 2);
         EXPECT_EQ(PatternText(dialog), std::u16string(1, Unicode('b'))) << "the tap replaced the old pattern";
@@ -233,14 +201,39 @@ TEST_F(SearchDialogTest, ShowsTheStoredPatternAsStoredInTheReadingFont)
         EXPECT_EQ(PatternText(dialog), u"\u05E5\u05E2\u05DB") << "not turned round by the page's reversal";
         FontHandle font = GetItemFont(GetDlgItem(dialog, PATTERN_EDIT_ID));
         ASSERT_NE(font, nullptr);
-        EXPECT_EQ(font, searchEditFont);
+        EXPECT_EQ(font, state.editFont);
         EXPECT_EQ(font->logFont.height, 22);
         EXPECT_EQ(std::u16string(font->logFont.faceName), face);
         SendItemCommand(dialog, IDOK_COMMAND, BN_CLICKED);
     });
     EXPECT_EQ(result, IDOK_COMMAND) << "OK on the pattern as shown finds it again";
     EXPECT_EQ(appState.currentArticle, 1);
-    EXPECT_EQ(searchEditFont, nullptr) << "deleted with the dialog";
+    EXPECT_EQ(state.editFont, nullptr) << "deleted with the dialog";
+}
+
+// A second dialog over the first has an edit font and base units of its own; its end deletes
+// only its own font.
+TEST_F(SearchDialogTest, TwoDialogsKeepTheirOwnState)
+{
+    MessageBoxRecorder boxes;
+    Run([&](WindowHandle outer) {
+        const FontHandle outerFont = state.editFont;
+        ASSERT_NE(outerFont, nullptr);
+        SearchDialogState inner{};
+        RunScriptedDialog(SEARCH_DIALOG_ID, outer, SearchDialogProc, reinterpret_cast<intptr_t>(&inner),
+                          [&](WindowHandle dialog) {
+                              EXPECT_NE(inner.editFont, nullptr);
+                              EXPECT_NE(inner.editFont, outerFont);
+                              EXPECT_EQ(inner.baseUnitX, state.baseUnitX);
+                              SendItemCommand(dialog, IDCANCEL_COMMAND, BN_CLICKED);
+                          });
+        EXPECT_EQ(inner.editFont, nullptr);
+        EXPECT_EQ(state.editFont, outerFont);
+        EXPECT_EQ(GetItemFont(GetDlgItem(outer, PATTERN_EDIT_ID)), outerFont);
+        TapKey(outer, 1);
+        EXPECT_EQ(PatternText(outer), std::u16string(1, Unicode('a'))) << "the first dialog's keys still answer";
+    });
+    EXPECT_EQ(state.editFont, nullptr);
 }
 
 } // namespace

@@ -5,15 +5,13 @@
 #include "search/search_engine.h"
 #include "state/app_state.h"
 #include "store/letter_code.h"
+#include "tests/support/app_state_guard.h"
 
 namespace {
 
 class SetSearchPatternTest : public ::testing::Test {
 protected:
-    void SetUp() override { saved = appState; }
-    void TearDown() override { appState = saved; }
-
-    AppState saved{};
+    AppStateGuard appStateGuard;
 };
 
 TEST_F(SetSearchPatternTest, MapsTheFontsLettersAndKeepsTheLastOfASpaceRun)

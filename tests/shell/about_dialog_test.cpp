@@ -140,9 +140,16 @@ TEST(WebLinksTest, ShellKnowsOnlyTheOpenVerbAndItsOwnRecord)
     EXPECT_EQ(opened.size(), 1u);
 }
 
+// Runs an About box over `owner` whose record is `state`.
+intptr_t RunAbout(AboutDialogState& state, const DialogScript& script, WindowHandle owner = nullptr)
+{
+    return RunScriptedDialog(ABOUT_DIALOG_ID, owner, AboutDialogProc, reinterpret_cast<intptr_t>(&state), script);
+}
+
 intptr_t RunAbout(const DialogScript& script)
 {
-    return RunScriptedDialog(ABOUT_DIALOG_ID, nullptr, AboutDialogProc, 0, script);
+    AboutDialogState state{};
+    return RunAbout(state, script);
 }
 
 TEST(AboutDialogTest, ShowsTheVersionAndTheHomePageLink)
@@ -197,7 +204,9 @@ TEST(AboutDialogTest, LinkFontIsTenPointBoldUnderlinedForTheScreen)
         }
     }
     ASSERT_NE(test, nullptr) << "no expectation for " << screen << " pixels per inch";
-    RunAbout([&](WindowHandle dialog) {
+    AboutDialogState state{};
+    RunAbout(state, [&](WindowHandle dialog) {
+        const FontHandle linkFont = state.linkFont;
         WindowHandle link = GetDlgItem(dialog, HOME_LINK_ID);
         DeviceContextHandle dc = GetDC(link);
         EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), test->pixelsPerInch);
@@ -216,14 +225,15 @@ TEST(AboutDialogTest, LinkFontIsTenPointBoldUnderlinedForTheScreen)
         EXPECT_EQ(place.right - place.left, extent.cx + 2 * GetSystemMetrics(SM_CXEDGE));
         EXPECT_EQ(place.bottom - place.top, extent.cy + 2 * GetSystemMetrics(SM_CYEDGE));
     });
-    EXPECT_EQ(linkFont, nullptr);
+    EXPECT_EQ(state.linkFont, nullptr);
 }
 
 TEST(AboutDialogTest, LinkOpensTheHomePageAndTheBoxStaysOpen)
 {
     ShellOpenRecorder recorder;
     WindowHandle link = nullptr;
-    intptr_t result = RunAbout([&](WindowHandle dialog) {
+    AboutDialogState state{};
+    intptr_t result = RunAbout(state, [&](WindowHandle dialog) {
         link = GetDlgItem(dialog, HOME_LINK_ID);
         EXPECT_EQ(SendItemCommand(dialog, HOME_LINK_ID, BN_CLICKED), 0);
         ASSERT_EQ(opened.size(), 1u);
@@ -232,12 +242,36 @@ TEST(AboutDialogTest, LinkOpensTheHomePageAndTheBoxStaysOpen)
         EXPECT_EQ(opened[0].verb, u"Open");
         EXPECT_EQ(opened[0].mask, SEE_MASK_FLAG_NO_UI);
         // Still open: its font lives until OK.
-        EXPECT_NE(linkFont, nullptr);
+        EXPECT_NE(state.linkFont, nullptr);
         EXPECT_EQ(SendItemCommand(dialog, IDOK_COMMAND, BN_CLICKED), 1);
     });
     EXPECT_EQ(result, IDOK_COMMAND);
     EXPECT_EQ(opened.size(), 1u);
-    EXPECT_EQ(linkFont, nullptr);
+    EXPECT_EQ(state.linkFont, nullptr);
+}
+
+// A second box over the first has a font of its own, and ending it leaves the first one's be.
+TEST(AboutDialogTest, TwoBoxesKeepTheirOwnLinkFonts)
+{
+    AboutDialogState first{};
+    AboutDialogState second{};
+    RunAbout(first, [&](WindowHandle outer) {
+        const FontHandle firstFont = first.linkFont;
+        ASSERT_NE(firstFont, nullptr);
+        RunAbout(
+            second,
+            [&](WindowHandle inner) {
+                EXPECT_NE(second.linkFont, nullptr);
+                EXPECT_NE(second.linkFont, firstFont);
+                EXPECT_EQ(first.linkFont, firstFont);
+                SendItemCommand(inner, IDOK_COMMAND, BN_CLICKED);
+            },
+            outer);
+        EXPECT_EQ(second.linkFont, nullptr);
+        EXPECT_EQ(first.linkFont, firstFont);
+        EXPECT_EQ(GetItemFont(GetDlgItem(outer, HOME_LINK_ID)), firstFont);
+    });
+    EXPECT_EQ(first.linkFont, nullptr);
 }
 
 TEST(AboutDialogTest, LinkIsDrawnBlueOnWhiteAtTheEdge)

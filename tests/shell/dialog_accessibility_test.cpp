@@ -89,8 +89,10 @@ TEST(DialogAccessibilityTest, TheFontDialogNamesEveryControl)
 {
     TestWindow owner;
     FontSettings settings{};
+    FontDialogState state{};
+    state.settings = &settings;
     std::vector<Named> controls;
-    RunScriptedDialog(FONT_DIALOG_ID, &owner, FontDialogProc, reinterpret_cast<intptr_t>(&settings),
+    RunScriptedDialog(FONT_DIALOG_ID, &owner, FontDialogProc, reinterpret_cast<intptr_t>(&state),
                       [&](WindowHandle dialog) { controls = ControlsOf(dialog, FACE_LIST_ID); });
     EXPECT_TRUE(EveryControlIsNamed(controls));
     const std::vector<Named> expected{
@@ -113,7 +115,9 @@ TEST(DialogAccessibilityTest, TheAboutBoxNamesItsPictureVersionAndLink)
 {
     std::vector<Named> controls;
     std::u16string link;
-    RunScriptedDialog(ABOUT_DIALOG_ID, nullptr, AboutDialogProc, 0, [&](WindowHandle dialog) {
+    AboutDialogState state{};
+    RunScriptedDialog(ABOUT_DIALOG_ID, nullptr, AboutDialogProc, reinterpret_cast<intptr_t>(&state),
+                      [&](WindowHandle dialog) {
         controls = ControlsOf(dialog, HOME_LINK_ID);
         link = ItemText(dialog, HOME_LINK_ID);
     });

@@ -42,8 +42,12 @@ intptr_t RunScriptedDialog(int templateId, WindowHandle owner, DialogProcedure p
 intptr_t RunScriptedDialogOf(ModuleHandle module, int templateId, WindowHandle owner, DialogProcedure procedure,
                              intptr_t parameter, const DialogScript& script)
 {
+    // A script may run a dialog of its own; the outer run carries on when that one is over.
+    const ScriptedRun outer = run;
     run = {procedure, &script, false};
-    return DialogBoxParam(module, templateId, owner, ScriptedProcedure, parameter);
+    const intptr_t result = DialogBoxParam(module, templateId, owner, ScriptedProcedure, parameter);
+    run = outer;
+    return result;
 }
 
 intptr_t SendItemCommand(WindowHandle dialog, int id, uint16_t code)

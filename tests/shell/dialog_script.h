@@ -9,7 +9,8 @@
 
 // Runs a dialog of the program's resources with its real procedure; once the procedure has
 // handled MSG_INIT_DIALOG, `script` acts as the user would, through the dialog's messages. A
-// dialog that the script leaves open is cancelled, so a test never waits on its loop.
+// dialog that the script leaves open is cancelled, so a test never waits on its loop. A script
+// may run another scripted dialog over its own.
 using DialogScript = std::function<void(WindowHandle dialog)>;
 intptr_t RunScriptedDialog(int templateId, WindowHandle owner, DialogProcedure procedure, intptr_t parameter,
                            const DialogScript& script);

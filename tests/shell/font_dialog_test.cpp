@@ -98,12 +98,16 @@ protected:
         taskBarWindow = nullptr;
     }
 
+    // Runs the dialog for `settings` with `state` as its record.
     intptr_t Run(FontSettings* settings, const DialogScript& script)
     {
-        return RunScriptedDialog(FONT_DIALOG_ID, &owner, FontDialogProc, reinterpret_cast<intptr_t>(settings), script);
+        state = FontDialogState{};
+        state.settings = settings;
+        return RunScriptedDialog(FONT_DIALOG_ID, &owner, FontDialogProc, reinterpret_cast<intptr_t>(&state), script);
     }
 
     TestWindow owner;
+    FontDialogState state{};
 };
 
 TEST_F(FontDialogTest, FirstStartSelectsNothingAndPreviewsTheUnicodeLetters)
@@ -315,10 +319,41 @@ TEST_F(FontDialogTest, SizeMessageLaysTheItemsOut)
     });
 }
 
+// A second dialog over the first has its own face list and record: its OK frees only its own
+// list and stores only into its own settings.
+TEST_F(FontDialogTest, TwoDialogsKeepTheirOwnState)
+{
+    FontSettings outerSettings = Settings(u"", 20, FONT_ASCII_BASE_UNICODE);
+    FontSettings innerSettings = Settings(u"", 12, FONT_ASCII_BASE_UNICODE);
+    intptr_t result = Run(&outerSettings, [&](WindowHandle outer) {
+        const FaceNode* outerFaces = state.head;
+        ASSERT_NE(outerFaces, nullptr);
+        FontDialogState inner{};
+        inner.settings = &innerSettings;
+        RunScriptedDialog(FONT_DIALOG_ID, outer, FontDialogProc, reinterpret_cast<intptr_t>(&inner),
+                          [&](WindowHandle dialog) {
+                              EXPECT_NE(inner.head, nullptr);
+                              EXPECT_NE(inner.head, outerFaces);
+                              Pick(dialog, SIZE_LIST_ID, u"52");
+                              SendItemCommand(dialog, IDOK_COMMAND, BN_CLICKED);
+                          });
+        EXPECT_EQ(inner.head, nullptr) << "freed with its dialog";
+        EXPECT_EQ(state.head, outerFaces) << "the first dialog's list outlives the second";
+        EXPECT_EQ(state.settings, &outerSettings);
+        EXPECT_GT(ListBoxGetCount(outer, FACE_LIST_ID), 0);
+        Pick(outer, SIZE_LIST_ID, u"72");
+        SendItemCommand(outer, IDOK_COMMAND, BN_CLICKED);
+    });
+    EXPECT_EQ(result, IDOK_COMMAND);
+    EXPECT_EQ(innerSettings.fontSize, 52);
+    EXPECT_EQ(outerSettings.fontSize, 72);
+}
+
 TEST(FaceListTest, NodesComeFromBlocksInOrderAndAllAreFreed)
 {
     constexpr int FAMILY_COUNT = 2 * FACE_POOL_BLOCK + 10;
-    ResetFaceList();
+    FontDialogState state{};
+    ResetFaceList(state);
     for (int i = 0; i < FAMILY_COUNT; ++i) {
         LogFont description{};
         std::u16string name = u"Face " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) +
@@ -326,11 +361,11 @@ TEST(FaceListTest, NodesComeFromBlocksInOrderAndAllAreFreed)
         name.copy(description.faceName, LF_FACESIZE - 1);
         FontFamilyMetrics metrics{};
         metrics.charset = i % 2 == 0 ? HEBREW_CHARSET : ANSI_CHARSET;
-        ASSERT_EQ(AddFaceNode(&description, &metrics, TRUETYPE_FONTTYPE, 0), 1);
+        ASSERT_EQ(AddFaceNode(&description, &metrics, TRUETYPE_FONTTYPE, reinterpret_cast<intptr_t>(&state)), 1);
     }
     int index = 0;
     const FaceNode* previous = nullptr;
-    for (const FaceNode* node = fontDialogState.head; node != nullptr; node = node->next, ++index) {
+    for (const FaceNode* node = state.head; node != nullptr; node = node->next, ++index) {
         EXPECT_EQ(node->blockStart, index % FACE_POOL_BLOCK == 0 ? 1 : 0) << index;
         EXPECT_EQ(node->charset, index % 2 == 0 ? HEBREW_CHARSET : ANSI_CHARSET) << index;
         EXPECT_EQ(node->faceName[5], static_cast<char16_t>(u'A' + index % 26)) << index;
@@ -340,10 +375,10 @@ TEST(FaceListTest, NodesComeFromBlocksInOrderAndAllAreFreed)
         previous = node;
     }
     EXPECT_EQ(index, FAMILY_COUNT);
-    FreeFaceList();
-    EXPECT_EQ(fontDialogState.head, nullptr);
-    EXPECT_EQ(fontDialogState.tail, &fontDialogState.head);
-    EXPECT_EQ(fontDialogState.poolLeft, 0);
+    FreeFaceList(state);
+    EXPECT_EQ(state.head, nullptr);
+    EXPECT_EQ(state.tail, &state.head);
+    EXPECT_EQ(state.poolLeft, 0);
 }
 
 int StopAtFirst(const LogFont*, const FontFamilyMetrics*, unsigned, intptr_t data)

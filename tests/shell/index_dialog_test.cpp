@@ -13,6 +13,7 @@
 #include "shell/index_dialog.h"
 #include "state/app_state.h"
 #include "tests/shell/dialog_script.h"
+#include "tests/support/app_state_guard.h"
 
 namespace {
 
@@ -67,7 +68,6 @@ class IndexDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved = appState;
         appState = AppState{};
         appState.instance = &module;
         appState.flags = DEFAULT_FLAGS;
@@ -75,16 +75,17 @@ protected:
         appState.font.fontSize = FONT_SIZE;
         appState.currentArticle = PROVERBS_3;
     }
-    void TearDown() override { appState = saved; }
 
-    // What RunIndexDialog does, with a script acting as the user once the dialog started.
+    // What RunIndexDialog does, with a script acting as the user once the dialog started; the
+    // dialog's record is `state`.
     uint16_t Run(const DialogScript& script)
     {
-        indexDialog = IndexDialogState{};
-        indexDialog.dialogFont = &appState.font;
-        indexDialog.chosenArticle = appState.currentArticle;
-        RunScriptedDialogOf(&module, INDEX_DIALOG_ID, nullptr, IndexDialogProc, 0, script);
-        return indexDialog.chosenArticle;
+        state = IndexDialogState{};
+        state.dialogFont = &appState.font;
+        state.chosenArticle = appState.currentArticle;
+        RunScriptedDialogOf(&module, INDEX_DIALOG_ID, nullptr, IndexDialogProc, reinterpret_cast<intptr_t>(&state),
+                            script);
+        return state.chosenArticle;
     }
 
     // Opens every group, so that the list is many pages long.
@@ -97,14 +98,15 @@ protected:
         }
     }
 
+    AppStateGuard appStateGuard;
     const ResourceModule module = ProgramResources(BOOK_MODULE.entries);
-    AppState saved{};
+    IndexDialogState state{};
 };
 
 TEST_F(IndexDialogTest, OpensAlongThePathToTheCurrentChapterAtTheTop)
 {
-    Run([](WindowHandle dialog) {
-        const IndexList* list = indexDialog.indexList;
+    Run([this](WindowHandle dialog) {
+        const IndexList* list = state.indexList;
         ASSERT_NE(list, nullptr);
         EXPECT_TRUE(IsVisible(list, PROVERBS_3));
         EXPECT_TRUE(IsVisible(list, PROVERBS_4)) << "the record after it";
@@ -123,19 +125,24 @@ TEST_F(IndexDialogTest, Results)
 {
     struct Case {
         const char* name;
-        std::function<void(WindowHandle)> script;
+        std::function<void(WindowHandle, const IndexList*)> script;
         uint16_t result;
         bool command; // ends through OK or Cancel, so the run returns the result too
     };
     const std::vector<Case> cases = {
-        {"tapped_chapter", [](WindowHandle dialog) { Tap(dialog, TapPointOf(indexDialog.indexList, PROVERBS_4)); },
-         PROVERBS_4, false},
+        {"tapped_chapter",
+         [](WindowHandle dialog, const IndexList* list) { Tap(dialog, TapPointOf(list, PROVERBS_4)); }, PROVERBS_4,
+         false},
         {"tapped_current_chapter",
-         [](WindowHandle dialog) { Tap(dialog, TapPointOf(indexDialog.indexList, PROVERBS_3)); }, PROVERBS_3, false},
-        {"ok", [](WindowHandle dialog) { SendMessage(dialog, MSG_COMMAND, IDOK_COMMAND, 0); }, PROVERBS_3, true},
-        {"cancel", [](WindowHandle dialog) { SendMessage(dialog, MSG_COMMAND, IDCANCEL_COMMAND, 0); }, 0, true},
+         [](WindowHandle dialog, const IndexList* list) { Tap(dialog, TapPointOf(list, PROVERBS_3)); }, PROVERBS_3,
+         false},
+        {"ok", [](WindowHandle dialog, const IndexList*) { SendMessage(dialog, MSG_COMMAND, IDOK_COMMAND, 0); },
+         PROVERBS_3, true},
+        {"cancel",
+         [](WindowHandle dialog, const IndexList*) { SendMessage(dialog, MSG_COMMAND, IDCANCEL_COMMAND, 0); }, 0,
+         true},
         {"cancel_after_a_tap_below_the_lines",
-         [](WindowHandle dialog) {
+         [](WindowHandle dialog, const IndexList*) {
              Rect client = GetClientRect(dialog);
              Tap(dialog, {client.right / 2, client.bottom - 1});
              SendMessage(dialog, MSG_COMMAND, IDCANCEL_COMMAND, 0);
@@ -146,21 +153,21 @@ TEST_F(IndexDialogTest, Results)
         // Read right after the action: the script's runner cancels a dialog that a tap ended.
         uint16_t chosen = 0xFFFF;
         uint16_t returned = Run([&](WindowHandle dialog) {
-            c.script(dialog);
-            chosen = indexDialog.chosenArticle;
+            c.script(dialog, state.indexList);
+            chosen = state.chosenArticle;
         });
         EXPECT_EQ(chosen, c.result) << c.name;
         if (c.command) {
             EXPECT_EQ(returned, c.result) << c.name;
         }
-        EXPECT_EQ(indexDialog.indexList, nullptr) << c.name << ": released with the dialog";
+        EXPECT_EQ(state.indexList, nullptr) << c.name << ": released with the dialog";
     }
 }
 
 TEST_F(IndexDialogTest, PageKeysMoveOneLineAndTheBarsPageRequestsMoveTheLinesDrawn)
 {
     Run([this](WindowHandle dialog) {
-        IndexList* list = indexDialog.indexList;
+        IndexList* list = state.indexList;
         OpenEverything(list);
         SendMessage(dialog, MSG_PAINT, 0, 0);
         const int page = list->linesDrawn;
@@ -196,19 +203,44 @@ TEST_F(IndexDialogTest, PageKeysMoveOneLineAndTheBarsPageRequestsMoveTheLinesDra
 
 TEST_F(IndexDialogTest, OpenPathSurvivesASizeChange)
 {
-    Run([](WindowHandle dialog) {
+    Run([this](WindowHandle dialog) {
         Rect frame = GetWindowRect(dialog);
         for (int width : {frame.right - frame.left - 80, frame.right - frame.left + 200}) {
             MoveWindow(dialog, frame.left, frame.top, width, frame.bottom - frame.top + 50, false);
-            const IndexList* list = indexDialog.indexList;
+            const IndexList* list = state.indexList;
             EXPECT_EQ(list->listWidth, GetClientRect(dialog).right) << width;
             EXPECT_TRUE(IsVisible(list, PROVERBS_3)) << width;
             EXPECT_TRUE(IsVisible(list, PROVERBS_4)) << width;
             EXPECT_FALSE(IsVisible(list, 1)) << width;
         }
         // Still a working list: its chapter can be chosen.
-        Tap(dialog, TapPointOf(indexDialog.indexList, PROVERBS_4));
-        EXPECT_EQ(indexDialog.chosenArticle, PROVERBS_4);
+        Tap(dialog, TapPointOf(state.indexList, PROVERBS_4));
+        EXPECT_EQ(state.chosenArticle, PROVERBS_4);
+    });
+}
+
+// A second dialog opened over the first keeps its own record: its choice and its list's end leave
+// the first one's alone.
+TEST_F(IndexDialogTest, TwoDialogsKeepTheirOwnState)
+{
+    Run([this](WindowHandle outer) {
+        const IndexList* outerList = state.indexList;
+        ASSERT_NE(outerList, nullptr);
+        IndexDialogState inner{};
+        inner.dialogFont = &appState.font;
+        inner.chosenArticle = PROVERBS_4;
+        RunScriptedDialogOf(&module, INDEX_DIALOG_ID, outer, IndexDialogProc, reinterpret_cast<intptr_t>(&inner),
+                            [&](WindowHandle dialog) {
+                                EXPECT_NE(inner.indexList, outerList);
+                                EXPECT_TRUE(IsVisible(inner.indexList, PROVERBS_4));
+                                SendMessage(dialog, MSG_COMMAND, IDCANCEL_COMMAND, 0);
+                            });
+        EXPECT_EQ(inner.chosenArticle, 0);
+        EXPECT_EQ(inner.indexList, nullptr);
+        EXPECT_EQ(state.indexList, outerList) << "the first dialog's list outlives the second";
+        EXPECT_EQ(state.chosenArticle, PROVERBS_3);
+        Tap(outer, TapPointOf(state.indexList, PROVERBS_4));
+        EXPECT_EQ(state.chosenArticle, PROVERBS_4);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_bar_setup.h"
 #include "state/app_state.h"
+#include "tests/support/app_state_guard.h"
 #include "tests/support/program_module.h"
 
 namespace {
@@ -23,7 +24,6 @@ class MenuBarTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved = appState;
         appState = AppState{};
         appState.instance = &ProgramModule();
         RegisterWindowClass({0, PlainProcedure, &ProgramModule(), PROGRAM_ICON_ID, u"MenuBarTest"});
@@ -37,11 +37,10 @@ protected:
             DestroyWindow(appState.menuBar);
         }
         DestroyWindow(window);
-        appState = saved;
     }
 
     WindowHandle window = nullptr;
-    AppState saved{};
+    AppStateGuard appStateGuard;
 };
 
 // Our platform reports 4.20, so the stored choice decides which bar is made.

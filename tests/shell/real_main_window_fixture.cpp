@@ -12,7 +12,6 @@ void RealMainWindowTest::RegisterClass(std::u16string_view className)
 
 void RealMainWindowTest::SetUp()
 {
-    saved = appState;
     appState = AppState{};
     appState.instance = &ProgramModule();
     appState.flags = DEFAULT_FLAGS;
@@ -25,7 +24,6 @@ void RealMainWindowTest::SetUp()
 void RealMainWindowTest::TearDown()
 {
     Destroy();
-    appState = saved;
 }
 
 void RealMainWindowTest::Create(std::u16string_view className, uint16_t lastPosition)

@@ -7,6 +7,7 @@
 
 #include "platform/handles.h"
 #include "state/app_state.h"
+#include "tests/support/app_state_guard.h"
 
 // The real main window of a registered class on Qt's offscreen platform, over a fresh
 // application state that reads Psalm 119 (many pages, a heading, a subheading, labelled verses)
@@ -31,5 +32,5 @@ protected:
     WindowHandle window = nullptr;
 
 private:
-    AppState saved{};
+    AppStateGuard appStateGuard;
 };

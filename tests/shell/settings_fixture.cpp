@@ -19,7 +19,6 @@ void SettingsTest::SetUp()
         savedConfigHome = previous;
     }
     setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-    savedState = appState;
     savedFlags[0] = ignoreActivate;
     savedFlags[1] = fullScreen;
     savedFlags[2] = allowSipInHebrewSearch;
@@ -32,7 +31,6 @@ void SettingsTest::TearDown()
     // frees the view, the list and the pictures.
     SaveSettingsAndQuit();
     TakeQuitRequest();
-    appState = savedState;
     ignoreActivate = savedFlags[0];
     fullScreen = savedFlags[1];
     allowSipInHebrewSearch = savedFlags[2];

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "state/app_state.h"
+#include "tests/support/app_state_guard.h"
 
 // Points the registry at a fresh folder (XDG_CONFIG_HOME) for the life of each test, so no test
 // reads or writes the user's own settings, and starts from a zeroed application state.
@@ -25,7 +26,7 @@ protected:
     std::filesystem::path configHome;
 
 private:
-    AppState savedState{};
+    AppStateGuard appStateGuard;
     int savedFlags[3]{};
     std::optional<std::string> savedConfigHome;
 };

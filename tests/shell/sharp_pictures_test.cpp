@@ -184,7 +184,9 @@ TEST_F(SharpPicturesTest, TheAboutScrollShowsItsArtWithoutBlends)
     const QSet<QRgb> art = ArtColours(ABOUT_BITMAP_ID);
     ASSERT_FALSE(art.isEmpty());
     bool seen = false;
-    RunScriptedDialogOf(&ProgramModule(), ABOUT_DIALOG_ID, window, AboutDialogProc, 0, [&](WindowHandle dialog) {
+    AboutDialogState state{};
+    RunScriptedDialogOf(&ProgramModule(), ABOUT_DIALOG_ID, window, AboutDialogProc, reinterpret_cast<intptr_t>(&state),
+                        [&](WindowHandle dialog) {
         QWidget* link = AsQtDialogItem(GetDlgItem(dialog, HOME_LINK_ID))->widget();
         for (QLabel* label : link->parentWidget()->findChildren<QLabel*>()) {
             if (label->pixmap().isNull()) {
@@ -215,10 +217,11 @@ TEST_F(SharpPicturesTest, TheIndexShowsItsPicturesWholeAndItsTextAtTheScreensPix
         appState.indexIcons[i] = LoadBitmapResource(&ProgramModule(), INDEX_ICON_RESOURCE_FIRST + i);
     }
     bool seen = false;
-    indexDialog = IndexDialogState{};
-    indexDialog.dialogFont = &appState.font;
-    indexDialog.chosenArticle = appState.currentArticle;
-    RunScriptedDialogOf(&ProgramModule(), INDEX_DIALOG_ID, window, IndexDialogProc, 0, [&](WindowHandle dialog) {
+    IndexDialogState state{};
+    state.dialogFont = &appState.font;
+    state.chosenArticle = appState.currentArticle;
+    RunScriptedDialogOf(&ProgramModule(), INDEX_DIALOG_ID, window, IndexDialogProc, reinterpret_cast<intptr_t>(&state),
+                        [&](WindowHandle dialog) {
         auto* list = AsQtDialog(dialog)->widget()->findChild<QtClientArea*>();
         ASSERT_NE(list, nullptr);
         seen = true;

@@ -9,6 +9,7 @@
 #include "resources/resource_ids.h"
 #include "shell/main_window.h"
 #include "shell/todays_portion.h"
+#include "tests/support/app_state_guard.h"
 #include "tests/support/reader_fixture.h"
 
 namespace {
@@ -175,7 +176,7 @@ TEST_F(TodayCommandTest, WithoutAKnownDayNothingMoves)
 
 TEST(SettleTodaysPortionTest, TodaysPsalmBecomesCurrentFromItsTop)
 {
-    AppState saved = appState;
+    AppStateGuard guard;
     struct Case {
         const char* date;
         uint16_t current; // before
@@ -205,7 +206,6 @@ TEST(SettleTodaysPortionTest, TodaysPsalmBecomesCurrentFromItsTop)
     EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
     EXPECT_EQ(appState.currentArticle, 77);
     EXPECT_EQ(appState.lastPosition, 40);
-    appState = saved;
 }
 
 } // namespace

@@ -12,7 +12,6 @@ constexpr int FIXTURE_FONT_SIZE = 16;
 
 void ReaderFixture::SetUp()
 {
-    saved = appState;
     appState = AppState{};
     appState.instance = &BOOK_MODULE;
     appState.flags = DEFAULT_FLAGS;
@@ -27,7 +26,6 @@ void ReaderFixture::SetUp()
 void ReaderFixture::TearDown()
 {
     FreeArticleView(appState.view, true);
-    appState = saved;
 }
 
 void ReaderFixture::Show(int article)

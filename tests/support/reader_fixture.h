@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "state/app_state.h"
+#include "tests/support/app_state_guard.h"
 #include "tests/support/test_window.h"
 #include "view/article_view.h"
 
@@ -19,5 +20,5 @@ protected:
     void Show(int article);
 
     TestWindow window;
-    AppState saved{};
+    AppStateGuard appStateGuard;
 };

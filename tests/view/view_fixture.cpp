@@ -1,37 +1,9 @@
 #include "tests/view/view_fixture.h"
 
-#include <cstdlib>
-#include <cstring>
-
 #include "store/letter_code.h"
-
-uint8_t* BuildArticle(const std::vector<ParagraphSpec>& paragraphs)
-{
-    std::vector<uint8_t> bytes;
-    for (const ParagraphSpec& paragraph : paragraphs) {
-        bytes.push_back(paragraph.flags);
-        bytes.push_back(paragraph.parameter);
-        bytes.insert(bytes.end(), paragraph.text.begin(), paragraph.text.end());
-        bytes.push_back(0);
-    }
-    bytes.insert(bytes.end(), {0, 0, 0, 0});
-    auto* buffer = static_cast<uint8_t*>(std::malloc(bytes.size()));
-    std::memcpy(buffer, bytes.data(), bytes.size());
-    return buffer;
-}
-
-uint16_t TextOffsetOf(const std::vector<ParagraphSpec>& paragraphs, size_t index)
-{
-    size_t offset = 0;
-    for (size_t i = 0; i < index; ++i) {
-        offset += 2 + paragraphs[i].text.size() + 1;
-    }
-    return static_cast<uint16_t>(offset + 2);
-}
 
 void ViewTest::SetUp()
 {
-    savedState_ = appState;
     appState = AppState{};
     appState.font.fontAsciiBase = FONT_ASCII_BASE_LATIN;
 }
@@ -39,7 +11,6 @@ void ViewTest::SetUp()
 void ViewTest::TearDown()
 {
     FreeArticleView(view, true);
-    appState = savedState_;
 }
 
 ArticleView* ViewTest::MakeView(int pageWidth, int pageHeight, int fontSize)

@@ -7,22 +7,10 @@
 #include <vector>
 
 #include "state/app_state.h"
+#include "tests/support/app_state_guard.h"
+#include "tests/support/article_builder.h"
 #include "tests/support/test_device_context.h"
 #include "view/article_view.h"
-
-// One paragraph record of a test article.
-struct ParagraphSpec {
-    uint8_t flags;
-    uint8_t parameter;
-    std::string text;
-};
-
-// A malloc'd article buffer as the loader returns it: the records, a zero record and one more
-// zero byte.
-uint8_t* BuildArticle(const std::vector<ParagraphSpec>& paragraphs);
-
-// Offset of paragraph `index`'s text in an article built from `paragraphs`.
-uint16_t TextOffsetOf(const std::vector<ParagraphSpec>& paragraphs, size_t index);
 
 // Text drawn with Latin letters, as bytes.
 std::string Narrow(const std::u16string& text);
@@ -51,5 +39,5 @@ protected:
     ArticleView* view = nullptr;
 
 private:
-    AppState savedState_{};
+    AppStateGuard appStateGuard_;
 };

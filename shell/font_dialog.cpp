@@ -249,14 +249,9 @@ intptr_t FontDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam,
         InitFontDialog(dialog, reinterpret_cast<FontSettings*>(lParam));
         return 0;
     case MSG_SIZE:
-        LayOutFontDialog(dialog, LowWord(static_cast<uintptr_t>(lParam)), HighWord(static_cast<uintptr_t>(lParam)));
+        LayOutFontDialog(dialog, UnpackSize(lParam).width, UnpackSize(lParam).height);
         return 0;
-    case MSG_ACTIVATE:
-        if (LowWord(wParam) == WA_ACTIVE && taskBarWindow != nullptr) {
-            ShowWindow(taskBarWindow, SW_HIDE);
-        }
-        return 0;
-    case MSG_COMMAND: return HandleCommand(dialog, LowWord(wParam));
+    case MSG_COMMAND: return HandleCommand(dialog, CommandId(wParam));
     case MSG_DESTROY:
         // A loop ended from outside (the reader closing) skips OK and Cancel: free here too.
         DeletePreviewFont();

@@ -7,6 +7,7 @@
 #include "index/navigation.h"
 #include "platform/dialog.h"
 #include "platform/gdi_objects.h"
+#include "platform/scroll_steps.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "resources/resource_ids.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr intptr_t KEY_TAKEN = 0;
 constexpr intptr_t KEY_LEFT = 1;
 constexpr intptr_t MESSAGE_TAKEN = 1;
-constexpr int WHEEL_LINES_PER_NOTCH = 3;
 
 void BuildList()
 {
@@ -114,20 +114,20 @@ intptr_t HandleScroll(WindowHandle dialog, unsigned message, uintptr_t wParam, i
     return MESSAGE_TAKEN;
 }
 
-// Three line steps a notch, as the arrow keys take them.
+// Line steps as the arrow keys take them.
 void HandleWheel(uintptr_t wParam)
 {
-    int notches = static_cast<int16_t>(HighWord(wParam)) / WHEEL_DELTA;
-    if (notches == 0) {
+    int lines = WheelScrollLines(wParam);
+    if (lines == 0) {
         return;
     }
-    ScrollIndexList(indexDialog.indexList, -notches * WHEEL_LINES_PER_NOTCH);
+    ScrollIndexList(indexDialog.indexList, lines);
     UpdateIndexScrollBar();
 }
 
 intptr_t HandleCommand(WindowHandle dialog, uintptr_t wParam)
 {
-    switch (LowWord(wParam)) {
+    switch (CommandId(wParam)) {
     case IDOK_COMMAND: EndDialog(dialog, IDOK_COMMAND); return MESSAGE_TAKEN;
     case IDCANCEL_COMMAND:
         indexDialog.chosenArticle = 0;
@@ -155,18 +155,7 @@ int IndexScrollDelta(uintptr_t wParam)
     if (list == nullptr) {
         return 0;
     }
-    auto thumb = static_cast<int16_t>(HighWord(wParam));
-    switch (LowWord(wParam)) {
-    case SB_LINEUP: return -1;
-    case SB_LINEDOWN: return 1;
-    case SB_PAGEUP: return -list->linesDrawn;
-    case SB_PAGEDOWN: return list->linesDrawn;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: return thumb - list->topLine;
-    case SB_TOP: return -list->topLine;
-    case SB_BOTTOM: return 1;
-    default: return 0;
-    }
+    return ScrollBarLines(wParam, {list->topLine, -list->linesDrawn, list->linesDrawn});
 }
 
 void UpdateIndexScrollBar()
@@ -184,24 +173,12 @@ intptr_t IndexDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam
     switch (message) {
     case MSG_INIT_DIALOG: HandleStart(dialog); return 0;
     case MSG_SIZE: HandleSize(dialog); return 0;
-    case MSG_ERASE_BACKGROUND: {
-        const Rect& r = indexDialog.clientRect;
-        FillWithStockBrush(reinterpret_cast<DeviceContextHandle>(wParam), r.left, r.top, r.right - r.left,
-                           r.bottom - r.top, WHITE_BRUSH);
-        InvalidateRect(dialog, &r, false);
-        return MESSAGE_TAKEN;
-    }
     case MSG_PAINT: PaintIndexList(indexDialog.indexList, true); return 0;
     case MSG_KEY_DOWN: return HandleKey(static_cast<unsigned>(wParam));
     case MSG_LBUTTON_DOWN: HandleTap(dialog, lParam); return 0;
     case MSG_MOUSE_WHEEL: HandleWheel(wParam); return 0;
     case MSG_VSCROLL: return HandleScroll(dialog, message, wParam, lParam);
     case MSG_COMMAND: return HandleCommand(dialog, wParam);
-    case MSG_ACTIVATE:
-        if (LowWord(wParam) == WA_ACTIVE && taskBarWindow != nullptr) {
-            ShowWindow(taskBarWindow, SW_HIDE);
-        }
-        return 0;
     case MSG_DESTROY: HandleDestroy(dialog); return 0;
     default: return 0;
     }

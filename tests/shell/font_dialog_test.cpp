@@ -95,7 +95,6 @@ protected:
     void SetUp() override
     {
         fullScreen = 0;
-        taskBarWindow = nullptr;
     }
 
     intptr_t Run(FontSettings* settings, const DialogScript& script)

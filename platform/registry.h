@@ -6,7 +6,7 @@
 // regard to case; each key holds named values (names also compared without regard to case), each
 // value a type and its bytes.
 //
-// The Qt layer (platform/qt/registry_qsettings.cpp) keeps the whole hive in one file,
+// The Qt layer (platform/qt/qt_registry.cpp) keeps the whole hive in one file,
 // "$XDG_CONFIG_HOME/Quillfen/Orvanel.ini" (with XDG_CONFIG_HOME unset: "~/.config/Quillfen/Orvanel.ini"),
 // read and written through QSettings in a text form of our own (platform/qt/registry_hive_format.h)
 // that a person can edit: a section a key, and each value with its type as registry export files

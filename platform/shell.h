@@ -12,9 +12,6 @@ constexpr unsigned SHFS_HIDESTARTICON = 0x20;
 // cover the whole screen, the other flags have nothing to hide or show.
 bool SHFullScreen(WindowHandle window, unsigned flags);
 
-// The shell's taskbar window; none on a desktop.
-WindowHandle FindTaskBarWindow();
-
 // The soft input panel: the shell's preference for a window and the panel itself. Desktops have
 // their own keyboards and no panel, so both are accepted and change nothing.
 constexpr unsigned SIP_FORCEDOWN = 2;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/message_arguments.h"
+
 // Messages a window procedure receives, with the numbers the system has always used for them.
 enum WindowMessage : unsigned {
     MSG_CREATE = 1,
@@ -9,9 +11,6 @@ enum WindowMessage : unsigned {
     MSG_SIZE = 5,
     MSG_ACTIVATE = 6,
     MSG_PAINT = 15,
-    MSG_ERASE_BACKGROUND = 20, // wParam: the device context to erase in
-    MSG_SETTING_CHANGE = 26,
-    MSG_WINDOW_POS_CHANGED = 71,
     MSG_HELP = 83,
     MSG_KEY_DOWN = 256,
     MSG_COMMAND = 273,
@@ -63,13 +62,3 @@ enum ScrollRequest : unsigned {
 constexpr uintptr_t WA_INACTIVE = 0;
 constexpr uintptr_t WA_ACTIVE = 1;
 
-// Flags of the position record MSG_WINDOW_POS_CHANGED points to.
-constexpr unsigned SWP_NOACTIVATE = 0x10;
-
-struct WindowPos {
-    unsigned flags;
-};
-
-inline uint16_t LowWord(uintptr_t value) { return static_cast<uint16_t>(value & 0xFFFF); }
-inline uint16_t HighWord(uintptr_t value) { return static_cast<uint16_t>((value >> 16) & 0xFFFF); }
-inline intptr_t MakeLong(uint16_t low, uint16_t high) { return static_cast<intptr_t>(low | (uint32_t{high} << 16)); }

@@ -34,9 +34,9 @@ void ShowStoredPattern(WindowHandle dialog)
 
 void InitSearchDialog(WindowHandle dialog, SearchDialogState& state)
 {
-    const auto units = static_cast<uintptr_t>(GetDialogBaseUnits());
-    state.baseUnitX = LowWord(units);
-    state.baseUnitY = HighWord(units);
+    const PackedSize units = UnpackSize(GetDialogBaseUnits());
+    state.baseUnitX = units.width;
+    state.baseUnitY = units.height;
     if (const ArticleView* view = appState.view) {
         LogFont description{};
         description.height = view->fonts.fontSettings.fontSize;
@@ -54,12 +54,8 @@ void InitSearchDialog(WindowHandle dialog, SearchDialogState& state)
 
 void Activate(uintptr_t wParam)
 {
-    const uint16_t state = LowWord(wParam);
-    if (state != WA_INACTIVE && allowSipInHebrewSearch != 0) {
+    if (ActivationState(wParam) != WA_INACTIVE && allowSipInHebrewSearch != 0) {
         SHFullScreen(appState.mainWindow, SHFS_SHOWSIPBUTTON);
-    }
-    if (state == WA_ACTIVE && taskBarWindow != nullptr) {
-        ShowWindow(taskBarWindow, SW_HIDE);
     }
 }
 
@@ -110,7 +106,7 @@ intptr_t SearchDialogProc(WindowHandle dialog, unsigned message, uintptr_t wPara
         Activate(wParam);
         return MESSAGE_NOT_HANDLED;
     case MSG_COMMAND:
-        switch (LowWord(wParam)) {
+        switch (CommandId(wParam)) {
         case IDOK_COMMAND: ConfirmSearch(dialog); return MESSAGE_HANDLED;
         case IDCANCEL_COMMAND: CloseSearchDialog(dialog, IDCANCEL_COMMAND); return MESSAGE_HANDLED;
         default: return MESSAGE_NOT_HANDLED;
@@ -122,7 +118,7 @@ intptr_t SearchDialogProc(WindowHandle dialog, unsigned message, uintptr_t wPara
         }
         return MESSAGE_HANDLED;
     case MSG_LBUTTON_DOWN:
-        return KeyboardTap(dialog, LowWord(static_cast<uintptr_t>(lParam)), HighWord(static_cast<uintptr_t>(lParam)));
+        return KeyboardTap(dialog, UnpackPoint(lParam).x, UnpackPoint(lParam).y);
     default:
         return MESSAGE_NOT_HANDLED;
     }

@@ -104,7 +104,7 @@ intptr_t AboutDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam
         DrawLinkButton(dialog, static_cast<int>(wParam), reinterpret_cast<const DrawItem*>(lParam));
         return 0;
     case MSG_COMMAND: {
-        int command = LowWord(wParam);
+        int command = CommandId(wParam);
         if (command == IDOK_COMMAND || command == IDCANCEL_COMMAND) {
             EndDialog(dialog, command);
             DeleteLinkFont(state);

@@ -252,14 +252,9 @@ intptr_t FontDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam,
     switch (message) {
     case MSG_INIT_DIALOG: InitFontDialog(dialog, state); return 0;
     case MSG_SIZE:
-        LayOutFontDialog(dialog, LowWord(static_cast<uintptr_t>(lParam)), HighWord(static_cast<uintptr_t>(lParam)));
+        LayOutFontDialog(dialog, UnpackSize(lParam).width, UnpackSize(lParam).height);
         return 0;
-    case MSG_ACTIVATE:
-        if (LowWord(wParam) == WA_ACTIVE && taskBarWindow != nullptr) {
-            ShowWindow(taskBarWindow, SW_HIDE);
-        }
-        return 0;
-    case MSG_COMMAND: return HandleCommand(dialog, state, LowWord(wParam));
+    case MSG_COMMAND: return HandleCommand(dialog, state, CommandId(wParam));
     case MSG_DESTROY:
         // A loop ended from outside (the reader closing) skips OK and Cancel: free here too.
         DeletePreviewFont(state);

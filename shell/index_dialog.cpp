@@ -7,6 +7,7 @@
 #include "index/navigation.h"
 #include "platform/dialog.h"
 #include "platform/gdi_objects.h"
+#include "platform/scroll_steps.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "resources/resource_ids.h"
@@ -22,7 +23,6 @@ bool indexDialogRunning = false;
 constexpr intptr_t KEY_TAKEN = 0;
 constexpr intptr_t KEY_LEFT = 1;
 constexpr intptr_t MESSAGE_TAKEN = 1;
-constexpr int WHEEL_LINES_PER_NOTCH = 3;
 
 void BuildList(IndexDialogState& state)
 {
@@ -85,8 +85,8 @@ intptr_t HandleKey(IndexDialogState& state, unsigned key)
 
 void HandleTap(WindowHandle dialog, IndexDialogState& state, intptr_t lParam)
 {
-    int32_t result = HitTestIndexList(state.indexList, LowWord(static_cast<uintptr_t>(lParam)),
-                                      HighWord(static_cast<uintptr_t>(lParam)));
+    const PackedPoint tap = UnpackPoint(lParam);
+    int32_t result = HitTestIndexList(state.indexList, tap.x, tap.y);
     if (result > 0) {
         state.chosenArticle = static_cast<uint16_t>(result);
         EndDialog(dialog, IDOK_COMMAND);
@@ -109,20 +109,20 @@ intptr_t HandleScroll(WindowHandle dialog, IndexDialogState& state, unsigned mes
     return MESSAGE_TAKEN;
 }
 
-// Three line steps a notch, as the arrow keys take them.
+// Line steps as the arrow keys take them.
 void HandleWheel(IndexDialogState& state, uintptr_t wParam)
 {
-    int notches = static_cast<int16_t>(HighWord(wParam)) / WHEEL_DELTA;
-    if (notches == 0) {
+    int lines = WheelScrollLines(wParam);
+    if (lines == 0) {
         return;
     }
-    ScrollIndexList(state.indexList, -notches * WHEEL_LINES_PER_NOTCH);
+    ScrollIndexList(state.indexList, lines);
     UpdateIndexScrollBar(state);
 }
 
 intptr_t HandleCommand(WindowHandle dialog, IndexDialogState& state, uintptr_t wParam)
 {
-    switch (LowWord(wParam)) {
+    switch (CommandId(wParam)) {
     case IDOK_COMMAND: EndDialog(dialog, IDOK_COMMAND); return MESSAGE_TAKEN;
     case IDCANCEL_COMMAND:
         state.chosenArticle = 0;
@@ -149,18 +149,7 @@ int IndexScrollDelta(const IndexList* list, uintptr_t wParam)
     if (list == nullptr) {
         return 0;
     }
-    auto thumb = static_cast<int16_t>(HighWord(wParam));
-    switch (LowWord(wParam)) {
-    case SB_LINEUP: return -1;
-    case SB_LINEDOWN: return 1;
-    case SB_PAGEUP: return -list->linesDrawn;
-    case SB_PAGEDOWN: return list->linesDrawn;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: return thumb - list->topLine;
-    case SB_TOP: return -list->topLine;
-    case SB_BOTTOM: return 1;
-    default: return 0;
-    }
+    return ScrollBarLines(wParam, {list->topLine, -list->linesDrawn, list->linesDrawn});
 }
 
 void UpdateIndexScrollBar(const IndexDialogState& state)
@@ -183,24 +172,12 @@ intptr_t IndexDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam
     switch (message) {
     case MSG_INIT_DIALOG: HandleStart(dialog, state); return 0;
     case MSG_SIZE: HandleSize(dialog, state); return 0;
-    case MSG_ERASE_BACKGROUND: {
-        const Rect& r = state.clientRect;
-        FillWithStockBrush(reinterpret_cast<DeviceContextHandle>(wParam), r.left, r.top, r.right - r.left,
-                           r.bottom - r.top, WHITE_BRUSH);
-        InvalidateRect(dialog, &r, false);
-        return MESSAGE_TAKEN;
-    }
     case MSG_PAINT: PaintIndexList(state.indexList, true); return 0;
     case MSG_KEY_DOWN: return HandleKey(state, static_cast<unsigned>(wParam));
     case MSG_LBUTTON_DOWN: HandleTap(dialog, state, lParam); return 0;
     case MSG_MOUSE_WHEEL: HandleWheel(state, wParam); return 0;
     case MSG_VSCROLL: return HandleScroll(dialog, state, message, wParam, lParam);
     case MSG_COMMAND: return HandleCommand(dialog, state, wParam);
-    case MSG_ACTIVATE:
-        if (LowWord(wParam) == WA_ACTIVE && taskBarWindow != nullptr) {
-            ShowWindow(taskBarWindow, SW_HIDE);
-        }
-        return 0;
     case MSG_DESTROY: HandleDestroy(dialog, state); return 0;
     default: return 0;
     }

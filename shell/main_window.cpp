@@ -6,6 +6,7 @@
 #include "index/bookmarks.h"
 #include "index/navigation.h"
 #include "platform/dialog.h"
+#include "platform/scroll_steps.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "resources/resource_ids.h"
@@ -28,8 +29,6 @@
 
 namespace {
 
-constexpr unsigned POSITION_FLAGS_HIGH_BITS = 0xFFFF0000;
-constexpr int WHEEL_ROWS_PER_NOTCH = 3;
 
 void ScrollAndUpdate(WindowHandle window, int rows)
 {
@@ -89,18 +88,8 @@ int ScrollRows(uintptr_t wParam)
     if (view == nullptr) {
         return 0;
     }
-    auto thumb = static_cast<int16_t>(HighWord(wParam));
-    switch (LowWord(wParam)) {
-    case SB_LINEUP: return -1;
-    case SB_LINEDOWN: return 1;
-    case SB_PAGEUP: return 1 - view->rowsDrawn;
-    case SB_PAGEDOWN: return view->rowsDrawn - 1;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: return thumb - view->topLine;
-    case SB_TOP: return -view->topLine;
-    case SB_BOTTOM: return 1;
-    default: return 0;
-    }
+    // A page keeps one row of the last page in sight.
+    return ScrollBarLines(wParam, {view->topLine, 1 - view->rowsDrawn, view->rowsDrawn - 1});
 }
 
 intptr_t HandleScroll(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam)
@@ -149,7 +138,7 @@ void HandleDestroy(WindowHandle window)
 
 int HandleCommand(WindowHandle window, uintptr_t wParam)
 {
-    switch (LowWord(wParam)) {
+    switch (CommandId(wParam)) {
     case CMD_NEXT_ARTICLE:
         NextArticle(window);
         return COMMAND_HANDLED;
@@ -218,21 +207,13 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
         if (ignoreActivate != 0) {
             return DefWindowProc(window, message, wParam, lParam);
         }
-        if (LowWord(wParam) != WA_INACTIVE) {
+        if (ActivationState(wParam) != WA_INACTIVE) {
             HideShellChrome(window);
         }
         return 0;
     case MSG_PAINT:
         PaintWindow(reinterpret_cast<DeviceContextHandle>(wParam), window, PAINT_ALL);
         return 0;
-    case MSG_WINDOW_POS_CHANGED: {
-        const auto* position = reinterpret_cast<const WindowPos*>(lParam);
-        if (position != nullptr && (position->flags & POSITION_FLAGS_HIGH_BITS) != 0 &&
-            (position->flags & SWP_NOACTIVATE) != 0) {
-            DestroyWindow(window);
-        }
-        return 0;
-    }
     case MSG_HELP:
         RunAboutDialog(window);
         return 0;
@@ -246,15 +227,15 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
     case MSG_VSCROLL:
         return HandleScroll(window, message, wParam, lParam);
     case MSG_MOUSE_WHEEL:
-        // The wheel moves rows as the arrow keys do, three a notch away from the user.
+        // The wheel moves rows as the arrow keys do.
         if (appState.view != nullptr) {
-            ScrollAndUpdate(window, -static_cast<int16_t>(HighWord(wParam)) / WHEEL_DELTA * WHEEL_ROWS_PER_NOTCH);
+            ScrollAndUpdate(window, WheelScrollLines(wParam));
         }
         return 0;
     case MSG_LBUTTON_DOWN:
         if (appState.view != nullptr) {
-            TapToPage(window, appState.view, LowWord(static_cast<uintptr_t>(lParam)),
-                      HighWord(static_cast<uintptr_t>(lParam)));
+            PackedPoint at = UnpackPoint(lParam);
+            TapToPage(window, appState.view, at.x, at.y);
         }
         return 0;
     case MSG_CLOSE_READER:

@@ -59,8 +59,7 @@ int CreateReadingView(WindowHandle window)
 
 void ResizeReadingView(WindowHandle window, uintptr_t sizeParam)
 {
-    int width = LowWord(sizeParam);
-    int height = HighWord(sizeParam);
+    auto [width, height] = UnpackSize(static_cast<intptr_t>(sizeParam));
     const int gutter = appState.surroundingGutter;
     if (width > 2 * gutter) {
         width -= 2 * gutter;

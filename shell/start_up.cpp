@@ -27,8 +27,6 @@ constexpr std::u16string_view TODAY_SWITCH = u"/today";
 constexpr unsigned MAIN_CLASS_STYLE = CS_HREDRAW | CS_VREDRAW;
 constexpr unsigned FULL_SCREEN_FLAGS = SHFS_HIDETASKBAR | SHFS_HIDESIPBUTTON | SHFS_HIDESTARTICON;
 
-bool taskBarWasVisible = false;
-
 // What another start, or "--close", may ask of the running reader.
 constexpr RemoteMessage MESSAGES_FROM_OTHER_STARTS[] = {
     {MSG_COMMAND, CMD_INDEX},
@@ -99,9 +97,6 @@ WindowHandle StartInstance(int showCommand, int* exitCode)
         ReleaseFoundWindow(running);
         return nullptr;
     }
-    if (taskBarWindow != nullptr) {
-        ShowWindow(taskBarWindow, SW_HIDE);
-    }
     LoadSettings();
     SetCurrentArticle(0);
     PsalmVerse todaysStart{};
@@ -141,10 +136,6 @@ void LoadMakerSettings()
     ignoreActivate = ReadSettingDword(MAKER_KEY, IGNORE_ACTIVATE_VALUE, 0);
     fullScreen = ReadSettingDword(MAKER_KEY, FULL_SCREEN_VALUE, 0);
     allowSipInHebrewSearch = ReadSettingDword(MAKER_KEY, ALLOW_SIP_IN_HEBREW_SEARCH_VALUE, 1);
-    if (fullScreen != 0) {
-        taskBarWindow = FindTaskBarWindow();
-        taskBarWasVisible = taskBarWindow != nullptr && IsWindowVisible(taskBarWindow);
-    }
     appState.menuBarOnBottom = ReadSettingDword(MAKER_KEY, MENU_BAR_ON_BOTTOM_VALUE, 0);
     appState.surroundingGutter = SettingExists(MAKER_KEY, SURROUNDING_GUTTER_VALUE)
                                      ? BoundedGutter(ReadSettingDword(MAKER_KEY, SURROUNDING_GUTTER_VALUE, 0))
@@ -163,9 +154,5 @@ int ReaderMain(ModuleHandle instance, std::u16string_view commandLine, int showC
     if (StartInstance(showCommand, &startExitCode) == nullptr) {
         return startExitCode;
     }
-    int exitCode = RunMessageLoop(LoadAccelerators(appState.instance, MAIN_ACCELERATOR_ID));
-    if (taskBarWindow != nullptr && taskBarWasVisible) {
-        ShowWindow(taskBarWindow, SW_SHOW);
-    }
-    return exitCode;
+    return RunMessageLoop(LoadAccelerators(appState.instance, MAIN_ACCELERATOR_ID));
 }

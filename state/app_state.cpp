@@ -4,4 +4,3 @@ AppState appState{};
 int ignoreActivate = 0;
 int fullScreen = 0;
 int allowSipInHebrewSearch = 1;
-WindowHandle taskBarWindow = nullptr;

@@ -79,4 +79,3 @@ extern AppState appState;
 extern int ignoreActivate;
 extern int fullScreen;
 extern int allowSipInHebrewSearch;
-extern WindowHandle taskBarWindow;

@@ -85,7 +85,7 @@ void QtBar::Move(int x, int y, int width, int height, bool repaint)
 void QtBar::Show(int showCommand)
 {
     widget_->setVisible(showCommand != SW_HIDE);
-    parent_->LayOutChildren();
+    parent_->LayOutFrame();
 }
 
 bool QtBar::IsVisible() const
@@ -127,7 +127,7 @@ bool CommandBarInsertMenubar(WindowHandle bar, ModuleHandle instance, int menuId
     }
     commandBar->layout()->insertWidget(position, menuBar);
     commandBar->menus.insert(commandBar->menus.begin(), std::make_unique<QtMenu>(std::move(popups)));
-    commandBar->parent()->LayOutChildren();
+    commandBar->parent()->LayOutFrame();
     return true;
 }
 
@@ -186,7 +186,7 @@ WindowHandle SHCreateMenuBar(const MenuBarInfo& info)
         bar->menus.push_back(std::make_unique<QtMenu>(std::vector<QMenu*>{built}));
         bar->dropDownCommands.push_back(button.command);
     }
-    window->LayOutChildren();
+    window->LayOutFrame();
     return bar;
 }
 
@@ -259,7 +259,7 @@ bool ToolBarAddButtons(WindowHandle bar, std::span<const ToolBarButton> buttons)
         toolBar->layout()->insertWidget(position++, tool);
         ++index;
     }
-    toolBar->parent()->LayOutChildren();
+    toolBar->parent()->LayOutFrame();
     return true;
 }
 

@@ -60,11 +60,6 @@ intptr_t ScrollRequestOfAction(int action)
     }
 }
 
-intptr_t PointParameter(QPoint at)
-{
-    return MakeLong(static_cast<uint16_t>(at.x()), static_cast<uint16_t>(at.y()));
-}
-
 } // namespace
 
 QtClientArea::QtClientArea(PlatformWindow* owner, QWidget* parent, const ClientAreaStyle& style)
@@ -100,8 +95,7 @@ void QtClientArea::ScrollRequested(int action)
     if (request == NO_SCROLL_REQUEST || detached_) {
         return;
     }
-    auto position = static_cast<uint16_t>(scrollBar_->sliderPosition());
-    owner_->Send(MSG_VSCROLL, static_cast<uintptr_t>(MakeLong(static_cast<uint16_t>(request), position)), 0);
+    owner_->Send(MSG_VSCROLL, PackScroll(static_cast<unsigned>(request), scrollBar_->sliderPosition()), 0);
     // The owner keeps the position: the bar goes back to what it was last told.
     if (!detached_) {
         scrollBar_->setSliderPosition(scrollInfo_.position);
@@ -113,8 +107,7 @@ void QtClientArea::ThumbReleased()
     if (detached_) {
         return;
     }
-    auto position = static_cast<uint16_t>(scrollBar_->sliderPosition());
-    owner_->Send(MSG_VSCROLL, static_cast<uintptr_t>(MakeLong(SB_THUMBPOSITION, position)), 0);
+    owner_->Send(MSG_VSCROLL, PackScroll(SB_THUMBPOSITION, scrollBar_->sliderPosition()), 0);
     if (!detached_) {
         owner_->Send(MSG_VSCROLL, SB_ENDSCROLL, 0);
     }
@@ -258,7 +251,8 @@ void QtClientArea::SetVerticalScrollInfo(const ScrollInfo& info)
 
 Rect QtClientArea::ClientRect() const
 {
-    int width = QWidget::width() - (scrollBar_ != nullptr ? scrollBar_->sizeHint().width() : 0);
+    // An area narrower than its scroll bar has no room left, rather than a negative width.
+    int width = std::max(QWidget::width() - (scrollBar_ != nullptr ? scrollBar_->sizeHint().width() : 0), 0);
     return {0, 0, width, height()};
 }
 
@@ -375,7 +369,8 @@ void QtClientArea::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || detached_) {
         return;
     }
-    owner_->Send(MSG_LBUTTON_DOWN, 0, PointParameter(event->position().toPoint()));
+    QPoint at = event->position().toPoint();
+    owner_->Send(MSG_LBUTTON_DOWN, 0, PackPoint(at.x(), at.y()));
 }
 
 void QtClientArea::wheelEvent(QWheelEvent* event)
@@ -392,8 +387,7 @@ void QtClientArea::wheelEvent(QWheelEvent* event)
         return;
     }
     wheelTurn_ -= notches * WHEEL_DELTA;
-    auto delta = static_cast<uint16_t>(static_cast<int16_t>(notches * WHEEL_DELTA));
-    owner_->Send(MSG_MOUSE_WHEEL, static_cast<uintptr_t>(MakeLong(0, delta)), 0);
+    owner_->Send(MSG_MOUSE_WHEEL, PackWheel(notches * WHEEL_DELTA), 0);
 }
 
 bool QtClientArea::eventFilter(QObject* watched, QEvent* event)

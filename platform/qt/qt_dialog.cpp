@@ -57,7 +57,7 @@ protected:
         }
     }
 
-    void resizeEvent(QResizeEvent*) override { dialog_->LayOut(); }
+    void resizeEvent(QResizeEvent*) override { dialog_->LayOutFrame(); }
 
 private:
     QtDialog* dialog_;
@@ -67,7 +67,7 @@ private:
 
 QtDialog::QtDialog(const DialogTemplate& dialogTemplate, ModuleHandle module, WindowHandle owner,
                    DialogProcedure procedure)
-    : procedure_(procedure), owner_(owner), font_(DialogFont(dialogTemplate.fontName, dialogTemplate.fontPointSize)),
+    : QtTopLevel(procedure), owner_(owner), font_(DialogFont(dialogTemplate.fontName, dialogTemplate.fontPointSize)),
       baseUnits_(DialogBaseUnits(font_))
 {
     QWidget* parent = OwnerWidget(owner);
@@ -80,18 +80,19 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, ModuleHandle module, Wi
     bool surface = dialogTemplate.items.empty();
     ClientAreaStyle clientStyle{surface && (dialogTemplate.style & WS_VSCROLL) != 0, surface, surface,
                                 surface ? QColor(Qt::white) : widget_->palette().color(QPalette::Window)};
-    client_ = new QtClientArea(this, widget_, clientStyle);
-    client_->resized = [this] { DeliverSize(); };
+    auto* client = new QtClientArea(this, widget_, clientStyle);
+    Attach(widget_, client);
+    client->resized = [this] { DeliverSize(); };
     okButton_ = new QPushButton(QStringLiteral("OK"), widget_);
     okButton_->setAutoDefault(false);
     okButton_->hide();
     QObject::connect(okButton_, &QPushButton::clicked, widget_, [this] { Command(IDOK_COMMAND, BN_CLICKED, nullptr); });
     for (const DialogItemTemplate& item : dialogTemplate.items) {
-        items_.push_back(std::make_unique<QtDialogItem>(this, item, module, client_));
+        items_.push_back(std::make_unique<QtDialogItem>(this, item, module, client));
     }
-    QRect client = MapDialogRect(dialogTemplate.x, dialogTemplate.y, dialogTemplate.cx, dialogTemplate.cy);
-    widget_->resize(client.size());
-    LayOut();
+    QRect place = MapDialogRect(dialogTemplate.x, dialogTemplate.y, dialogTemplate.cx, dialogTemplate.cy);
+    widget_->resize(place.size());
+    LayOutFrame();
     if ((dialogTemplate.exStyle & WS_EX_CAPTIONOKBTN) != 0) {
         ShowCaptionOk();
     }
@@ -104,13 +105,13 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, ModuleHandle module, Wi
     if ((dialogTemplate.style & DS_CENTER) != 0) {
         widget_->move(area.center() - QPoint(widget_->width() / 2, widget_->height() / 2));
     } else {
-        widget_->move(area.topLeft() + client.topLeft());
+        widget_->move(area.topLeft() + place.topLeft());
     }
 }
 
 QtDialog::~QtDialog()
 {
-    destroyed_ = true;
+    Silence();
     if (!widgetGone_) {
         delete widget_;
     }
@@ -138,10 +139,10 @@ void QtDialog::ShowCaptionOk()
     // The strip goes on top of the client area, which keeps its size.
     int strip = okButton_->sizeHint().height() + 2 * CAPTION_STRIP_MARGIN;
     widget_->resize(widget_->width(), widget_->height() + strip);
-    LayOut();
+    LayOutFrame();
 }
 
-void QtDialog::LayOut()
+void QtDialog::LayOutFrame()
 {
     if (widgetGone_) {
         return;
@@ -153,22 +154,12 @@ void QtDialog::LayOut()
         okButton_->setGeometry(widget_->width() - hint.width() - CAPTION_STRIP_MARGIN, CAPTION_STRIP_MARGIN,
                                hint.width(), hint.height());
     }
-    client_->setGeometry(0, strip, widget_->width(), std::max(widget_->height() - strip, 0));
+    client()->setGeometry(0, strip, widget_->width(), std::max(widget_->height() - strip, 0));
 }
 
-void QtDialog::DeliverSize()
+void QtDialog::SizeChanging()
 {
-    if (widgetGone_) {
-        return;
-    }
-    QSize size = client_->size();
-    if (size == lastSize_ || destroyed_) {
-        return;
-    }
-    lastSize_ = size;
-    // A procedure that draws its client area does so at the new size from now on.
-    client_->Backing();
-    Send(MSG_SIZE, 0, MakeLong(static_cast<uint16_t>(size.width()), static_cast<uint16_t>(size.height())));
+    client()->Backing();
 }
 
 void QtDialog::Command(int id, uint16_t code, WindowHandle from)
@@ -176,8 +167,7 @@ void QtDialog::Command(int id, uint16_t code, WindowHandle from)
     if (widgetGone_) {
         return;
     }
-    Send(MSG_COMMAND, static_cast<uintptr_t>(MakeLong(static_cast<uint16_t>(id), code)),
-         reinterpret_cast<intptr_t>(from));
+    Send(MSG_COMMAND, PackCommand(id, code), reinterpret_cast<intptr_t>(from));
 }
 
 QtDialogItem* QtDialog::Item(int id) const
@@ -214,8 +204,7 @@ intptr_t QtDialog::Run(intptr_t parameter)
         widget_->exec();
         running_ = false;
     }
-    Send(MSG_DESTROY, 0, 0);
-    destroyed_ = true;
+    DeliverDestroy();
     return result_;
 }
 
@@ -228,96 +217,16 @@ void QtDialog::End(intptr_t result)
     }
 }
 
-DeviceContextHandle QtDialog::GetDC()
-{
-    return client_->GetDC();
-}
-
-void QtDialog::ReleaseDC(DeviceContextHandle dc)
-{
-    client_->ReleaseDC(dc);
-}
-
-DeviceContextHandle QtDialog::BeginPaint()
-{
-    return client_->BeginPaint();
-}
-
-void QtDialog::EndPaint()
-{
-    client_->EndPaint();
-}
-
-intptr_t QtDialog::Send(unsigned message, uintptr_t wParam, intptr_t lParam)
-{
-    if (destroyed_) {
-        return 0;
-    }
-    return procedure_(this, message, wParam, lParam);
-}
-
-Rect QtDialog::ClientRect() const
-{
-    return client_->ClientRect();
-}
-
-Rect QtDialog::WindowRect() const
-{
-    return ToRect(widget_->geometry());
-}
-
-void QtDialog::Move(int x, int y, int width, int height, bool repaint)
-{
-    widget_->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
-    // The procedure hears of the new size at once, as it would from the system.
-    LayOut();
-    DeliverSize();
-    if (repaint) {
-        widget_->update();
-    }
-}
-
 void QtDialog::Show(int showCommand)
 {
     widget_->setVisible(showCommand != SW_HIDE);
 }
 
-bool QtDialog::IsVisible() const
-{
-    return widget_->isVisible();
-}
-
-void QtDialog::SetVerticalScrollInfo(const ScrollInfo& info, bool)
-{
-    client_->SetVerticalScrollInfo(info);
-}
-
-ScrollInfo QtDialog::GetVerticalScrollInfo() const
-{
-    return client_->VerticalScrollInfo();
-}
-
-void QtDialog::Invalidate()
-{
-    client_->Invalidate();
-}
-
-void QtDialog::Update()
-{
-    widget_->repaint();
-}
-
-void QtDialog::BringToForeground()
-{
-    widget_->raise();
-    widget_->activateWindow();
-}
-
 void QtDialog::Destroy()
 {
-    // A modal dialog ends through its loop; destroying it counts as Cancel.
     End(IDCANCEL_COMMAND);
 }
+
 QtDialog* AsQtDialog(WindowHandle window)
 {
     return dynamic_cast<QtDialog*>(window);

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/qt/qt_top_level.h"
 #include "platform/window.h"
 
 class QPushButton;
 class QtDialog;
-class QtClientArea;
 
 // One item of a dialog: a child widget of the dialog's client area. Device contexts of the item
 // draw into an image of the item's size, which an owner-drawn button shows.
@@ -66,27 +66,14 @@ private:
 
 // A dialog from a template: a QDialog whose client area (below the caption strip that carries
 // the OK button where one is asked for) holds the items.
-class QtDialog : public PlatformWindow {
+class QtDialog : public QtTopLevel {
 public:
     QtDialog(const DialogTemplate& dialogTemplate, ModuleHandle module, WindowHandle owner,
              DialogProcedure procedure);
     ~QtDialog() override;
 
-    DeviceContextHandle GetDC() override;
-    void ReleaseDC(DeviceContextHandle dc) override;
-    DeviceContextHandle BeginPaint() override;
-    void EndPaint() override;
-    void SetVerticalScrollInfo(const ScrollInfo& info, bool redraw) override;
-    ScrollInfo GetVerticalScrollInfo() const override;
-    intptr_t Send(unsigned message, uintptr_t wParam, intptr_t lParam) override;
-    Rect ClientRect() const override;
-    Rect WindowRect() const override;
-    void Move(int x, int y, int width, int height, bool repaint) override;
     void Show(int showCommand) override;
-    bool IsVisible() const override;
-    void Update() override;
-    void Invalidate() override;
-    void BringToForeground() override;
+    // A modal dialog ends through its loop; destroying it counts as Cancel.
     void Destroy() override;
 
     // Initialises, shows and runs the dialog until EndDialog; returns its result.
@@ -100,9 +87,7 @@ public:
     const QFont& dialogFont() const { return font_; }
     void ShowCaptionOk();
     // Places the caption strip and the client area in the dialog's widget.
-    void LayOut();
-    // MSG_SIZE with the client area's size, when it changed since the last one.
-    void DeliverSize();
+    void LayOutFrame() override;
     void Command(int id, uint16_t code, WindowHandle from);
     // The dialog's widget is going (its owner's window went first): items and widgets are no
     // longer there to be asked.
@@ -110,11 +95,14 @@ public:
     // Pixels for dialog units of this dialog.
     QRect MapDialogRect(int x, int y, int cx, int cy) const;
 
+protected:
+    bool FrameGone() const override { return widgetGone_; }
+    // A procedure that draws its client area does so at the new size from then on.
+    void SizeChanging() override;
+
 private:
     QDialog* widget_;
-    QtClientArea* client_;
     QPushButton* okButton_;
-    DialogProcedure procedure_;
     WindowHandle owner_;
     QFont font_;
     QSize baseUnits_;
@@ -122,9 +110,7 @@ private:
     intptr_t result_ = 0;
     bool ended_ = false;
     bool running_ = false;
-    bool destroyed_ = false;
     bool widgetGone_ = false;
-    QSize lastSize_;
 };
 
 // The QtDialog or dialog item behind a handle; null for other windows.

@@ -105,7 +105,7 @@ void SetFocus(WindowHandle item)
 intptr_t GetDialogBaseUnits()
 {
     QSize units = DialogBaseUnits(DialogFont(SYSTEM_FONT_NAME, SYSTEM_FONT_POINT_SIZE));
-    return MakeLong(static_cast<uint16_t>(units.width()), static_cast<uint16_t>(units.height()));
+    return PackSize(units.width(), units.height());
 }
 
 bool SHInitDialog(const ShellInitDialogInfo* info)

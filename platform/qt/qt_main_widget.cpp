@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 
 #include "platform/qt/qt_window.h"
-#include "platform/window_messages.h"
 
 QtMainWidget::QtMainWidget(QtWindow* owner) : owner_(owner) {}
 
@@ -14,9 +13,8 @@ QtMainWidget::~QtMainWidget()
 
 void QtMainWidget::resizeEvent(QResizeEvent*)
 {
-    owner_->LayOutChildren();
-    Rect client = owner_->ClientRect();
-    owner_->Send(MSG_SIZE, 0, MakeLong(static_cast<uint16_t>(client.right), static_cast<uint16_t>(client.bottom)));
+    owner_->LayOutFrame();
+    owner_->DeliverSize();
     owner_->Invalidate();
 }
 

@@ -28,11 +28,6 @@ bool SipShowIM(unsigned)
     return true;
 }
 
-WindowHandle FindTaskBarWindow()
-{
-    return nullptr;
-}
-
 int GetSystemMetrics(int index)
 {
     QStyle* style = QApplication::style();

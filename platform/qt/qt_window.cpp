@@ -36,15 +36,16 @@ QIcon IconFromResource(ModuleHandle instance, int iconId)
 } // namespace
 
 QtWindow::QtWindow(const WindowClass& windowClass, std::u16string_view title, unsigned style)
-    : procedure_(windowClass.procedure), className_(windowClass.className), widget_(new QtMainWidget(this))
+    : QtTopLevel(windowClass.procedure), className_(windowClass.className), widget_(new QtMainWidget(this))
 {
     widget_->setWindowTitle(ToQString(title));
     widget_->setWindowIcon(IconFromResource(windowClass.instance, windowClass.iconId));
     ClientAreaStyle clientStyle{(style & WS_VSCROLL) != 0, true, true, Qt::white};
-    client_ = new QtClientArea(this, widget_, clientStyle);
-    widget_->setFocusProxy(client_);
+    auto* client = new QtClientArea(this, widget_, clientStyle);
+    Attach(widget_, client);
+    widget_->setFocusProxy(client);
     widget_->resize(DEFAULT_CLIENT_WIDTH, DEFAULT_CLIENT_HEIGHT);
-    LayOutChildren();
+    LayOutFrame();
 }
 
 QtWindow::~QtWindow() = default;
@@ -56,68 +57,12 @@ QWidget* QtWindow::widget() const
 
 QImage QtWindow::picture()
 {
-    return client_->Picture();
+    return client()->Picture();
 }
 
 bool QtWindow::invalid() const
 {
-    return client_->invalid();
-}
-
-DeviceContextHandle QtWindow::GetDC()
-{
-    return client_->GetDC();
-}
-
-void QtWindow::ReleaseDC(DeviceContextHandle dc)
-{
-    client_->ReleaseDC(dc);
-}
-
-DeviceContextHandle QtWindow::BeginPaint()
-{
-    return client_->BeginPaint();
-}
-
-void QtWindow::EndPaint()
-{
-    client_->EndPaint();
-}
-
-void QtWindow::SetVerticalScrollInfo(const ScrollInfo& info, bool)
-{
-    client_->SetVerticalScrollInfo(info);
-}
-
-ScrollInfo QtWindow::GetVerticalScrollInfo() const
-{
-    return client_->VerticalScrollInfo();
-}
-
-intptr_t QtWindow::Send(unsigned message, uintptr_t wParam, intptr_t lParam)
-{
-    if (destroyed_ && message != MSG_DESTROY) {
-        return 0;
-    }
-    return procedure_(this, message, wParam, lParam);
-}
-
-Rect QtWindow::ClientRect() const
-{
-    return client_->ClientRect();
-}
-
-Rect QtWindow::WindowRect() const
-{
-    return ToRect(widget_->geometry());
-}
-
-void QtWindow::Move(int x, int y, int width, int height, bool repaint)
-{
-    widget_->setGeometry(x, y, width, height);
-    if (repaint) {
-        Invalidate();
-    }
+    return client()->invalid();
 }
 
 void QtWindow::Show(int showCommand)
@@ -135,34 +80,19 @@ void QtWindow::Show(int showCommand)
     }
 }
 
-bool QtWindow::IsVisible() const
-{
-    return widget_->isVisible();
-}
-
-void QtWindow::Update()
-{
-    if (client_->invalid()) {
-        client_->DeliverPaint();
-    }
-    widget_->repaint();
-}
-
 void QtWindow::BringToForeground()
 {
     widget_->show();
-    widget_->raise();
-    widget_->activateWindow();
+    QtTopLevel::BringToForeground();
 }
 
 void QtWindow::Destroy()
 {
-    if (destroyed_) {
+    if (destroyed()) {
         return;
     }
-    Send(MSG_DESTROY, 0, 0);
-    destroyed_ = true;
-    client_->Detach();
+    DeliverDestroy();
+    client()->Detach();
     widget_->hide();
     // The widget (which owns this window) stays until the application ends: a message box or
     // dialog that is still running may have it as its parent, and deleting the parent would take
@@ -173,30 +103,20 @@ void QtWindow::SetBar(QWidget* bar, bool onBottom)
 {
     bar_ = bar;
     barOnBottom_ = onBottom;
-    LayOutChildren();
+    LayOutFrame();
 }
 
-void QtWindow::LayOutChildren()
+void QtWindow::LayOutFrame()
 {
     // The bar lies over the client area, which the reader keeps clear of it.
-    client_->setGeometry(0, 0, widget_->width(), widget_->height());
-    Rect client = client_->ClientRect();
+    client()->setGeometry(0, 0, widget_->width(), widget_->height());
+    Rect client = ClientRect();
     if (bar_ != nullptr) {
         int height = bar_->height();
         int top = barOnBottom_ ? client.bottom - height : 0;
         bar_->setGeometry(0, top, client.right, height);
         bar_->raise();
     }
-}
-
-void QtWindow::DeliverPaint()
-{
-    client_->DeliverPaint();
-}
-
-void QtWindow::Invalidate()
-{
-    client_->Invalidate();
 }
 
 QtWindow* AsQtWindow(WindowHandle window)
@@ -212,8 +132,7 @@ WindowHandle CreateWindowEx(unsigned, std::u16string_view className, std::u16str
     }
     auto* window = new QtWindow(*windowClass, title, style);
     window->Send(MSG_CREATE, 0, 0);
-    Rect client = window->ClientRect();
-    window->Send(MSG_SIZE, 0, MakeLong(static_cast<uint16_t>(client.right), static_cast<uint16_t>(client.bottom)));
+    window->DeliverSize();
     return window;
 }
 

@@ -168,7 +168,7 @@ TEST_F(InstanceTest, AFoundWindowSendsOnlyNumbers)
             return false;
         }
         SendMessage(found, MSG_COMMAND, 119, 0x1234);
-        SendMessage(found, MSG_WINDOW_POS_CHANGED, 0, 0x1234);
+        SendMessage(found, MSG_DESTROY, 0, 0x1234);
         ReleaseFoundWindow(found);
         return true;
     });

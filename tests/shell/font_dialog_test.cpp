@@ -95,7 +95,6 @@ protected:
     void SetUp() override
     {
         fullScreen = 0;
-        taskBarWindow = nullptr;
     }
 
     // Runs the dialog for `settings` with `state` as its record.

@@ -1,0 +1,125 @@
+#include "platform/qt/qt_top_level.h"
+
+#include <algorithm>
+
+#include "platform/qt/qt_client_area.h"
+#include "platform/qt/qt_text.h"
+#include "platform/window_messages.h"
+
+void QtTopLevel::Attach(QWidget* frame, QtClientArea* client)
+{
+    frame_ = frame;
+    client_ = client;
+}
+
+DeviceContextHandle QtTopLevel::GetDC()
+{
+    return client_->GetDC();
+}
+
+void QtTopLevel::ReleaseDC(DeviceContextHandle dc)
+{
+    client_->ReleaseDC(dc);
+}
+
+DeviceContextHandle QtTopLevel::BeginPaint()
+{
+    return client_->BeginPaint();
+}
+
+void QtTopLevel::EndPaint()
+{
+    client_->EndPaint();
+}
+
+void QtTopLevel::SetVerticalScrollInfo(const ScrollInfo& info, bool)
+{
+    client_->SetVerticalScrollInfo(info);
+}
+
+ScrollInfo QtTopLevel::GetVerticalScrollInfo() const
+{
+    return client_->VerticalScrollInfo();
+}
+
+intptr_t QtTopLevel::Send(unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (destroyed_) {
+        return 0;
+    }
+    return procedure_(this, message, wParam, lParam);
+}
+
+Rect QtTopLevel::ClientRect() const
+{
+    return client_->ClientRect();
+}
+
+Rect QtTopLevel::WindowRect() const
+{
+    return ToRect(frame_->geometry());
+}
+
+void QtTopLevel::Move(int x, int y, int width, int height, bool repaint)
+{
+    if (FrameGone()) {
+        return;
+    }
+    frame_->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
+    // Qt tells a hidden frame of its new size only when it is shown.
+    LayOutFrame();
+    DeliverSize();
+    if (repaint) {
+        Invalidate();
+    }
+}
+
+bool QtTopLevel::IsVisible() const
+{
+    return frame_->isVisible();
+}
+
+void QtTopLevel::Update()
+{
+    // A hidden frame is not repainted: the procedure still paints what is invalid, into the
+    // area's own image.
+    if (client_->invalid()) {
+        client_->DeliverPaint();
+    }
+    frame_->repaint();
+}
+
+void QtTopLevel::Invalidate()
+{
+    client_->Invalidate();
+}
+
+void QtTopLevel::BringToForeground()
+{
+    frame_->raise();
+    frame_->activateWindow();
+}
+
+void QtTopLevel::DeliverSize()
+{
+    if (FrameGone() || destroyed_) {
+        return;
+    }
+    Rect client = client_->ClientRect();
+    QSize size(client.right, client.bottom);
+    if (size == lastSize_) {
+        return;
+    }
+    lastSize_ = size;
+    SizeChanging();
+    Send(MSG_SIZE, 0, PackSize(size.width(), size.height()));
+}
+
+void QtTopLevel::DeliverDestroy()
+{
+    if (destroyed_) {
+        return;
+    }
+    Send(MSG_DESTROY, 0, 0);
+    destroyed_ = true;
+}

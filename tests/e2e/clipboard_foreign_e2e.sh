@@ -95,18 +95,21 @@ for name in "${!old_text[@]}"; do
 done
 
 soffice_run --convert-to 'txt:Text (encoded):UTF8' --outdir "$CASES" "$CASES"/*.rtf
+# Every case is read before the test fails, so that a failure names all the cases it concerns.
+faults=""
 for name in "${!old_text[@]}"; do
   read_back="$CASES/$name.txt"
-  [ -s "$read_back" ] || e2e_fail "LibreOffice read nothing after the $name RTF"
+  [ -s "$read_back" ] || { faults+=$'\n'"LibreOffice read nothing after the $name RTF"; continue; }
   for verse in "${chapter_verses[@]}"; do
     grep -qF -- " $verse" "$read_back" ||
-      e2e_fail "after the $name RTF LibreOffice does not read \"$verse\"; it reads: $(cat "$read_back")"
+      faults+=$'\n'"after the $name RTF LibreOffice does not read \"$verse\"; it reads: $(cat "$read_back")"
   done
   if [ -n "${old_text[$name]}" ]; then
     grep -qF -- "${old_text[$name]}" "$read_back" ||
-      e2e_fail "after the $name RTF the old text is lost; LibreOffice reads: $(cat "$read_back")"
+      faults+=$'\n'"after the $name RTF the old text is lost; LibreOffice reads: $(cat "$read_back")"
   fi
 done
+[ -z "$faults" ] || e2e_fail "$faults"
 
 # An owner that takes the clipboard and never answers. The desktop's clipboard gives up on a
 # question after 5 s; one append asks it one question, so the reader takes the clipboard over well

@@ -70,6 +70,8 @@ bool ReadOld(int append, unsigned rtfFormat, OldData* rtf, OldData* text)
     if (!read) {
         std::free(rtf->bytes);
         std::free(text->bytes);
+        *rtf = OldData{};
+        *text = OldData{};
     }
     return read;
 }

@@ -159,7 +159,7 @@ TEST_F(IndexDialogTest, Results)
 
 TEST_F(IndexDialogTest, PageKeysMoveOneLineAndTheBarsPageRequestsMoveTheLinesDrawn)
 {
-    Run([this](WindowHandle dialog) {
+    Run([](WindowHandle dialog) {
         IndexList* list = indexDialog.indexList;
         OpenEverything(list);
         SendMessage(dialog, MSG_PAINT, 0, 0);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "export/article_text.h"
+#include "export/rtf_document.h"
 #include "export/rtf_writer.h"
 #include "platform/clipboard.h"
 #include "platform/local_memory.h"
@@ -14,12 +15,18 @@
 
 namespace {
 
-// The room a clipboard RTF block keeps beside old data and body: the header or the separator,
-// the closing bytes, the 0 and two bytes to spare.
+// The room a clipboard RTF block keeps beside old data and body: the header, or the group the
+// continuation goes in with its separator; the closing bytes, the 0 and two bytes to spare.
 constexpr size_t RTF_SPARE = 2;
 constexpr size_t RTF_NEW_DOCUMENT_EXTRA = RTF_HEADER_LENGTH + RTF_CLOSE_LENGTH + 1 + RTF_SPARE;
-constexpr size_t RTF_CONTINUATION_EXTRA = RTF_SEPARATOR_LENGTH + RTF_CLOSE_LENGTH + 1 + RTF_SPARE;
-static_assert(RTF_NEW_DOCUMENT_EXTRA == 186 && RTF_CONTINUATION_EXTRA == 58);
+constexpr size_t RTF_CONTINUATION_EXTRA = RTF_CONTINUATION_OPEN_LENGTH + RTF_SEPARATOR_LENGTH +
+                                          RTF_CONTINUATION_CLOSE_LENGTH + RTF_CLOSE_LENGTH + 1 + RTF_SPARE;
+
+// What an append goes on from: a copy of the clipboard's data of one format.
+struct OldData {
+    uint8_t* bytes = nullptr;
+    size_t length = 0;
+};
 
 size_t UnitCount(const char16_t* units)
 {
@@ -30,19 +37,44 @@ size_t UnitCount(const char16_t* units)
     return count;
 }
 
-bool IsTrailingSpace(uint8_t byte) { return byte == '\r' || byte == '\n' || byte == ' ' || byte == '\t'; }
-
-// The clipboard's data of `format` when appending; false when memory ran out for it, so the
+// The open clipboard's data of `format` into `old`; false when memory ran out for it, so the
 // export must stop.
-bool ReadOld(int append, unsigned format, uint8_t** old, size_t* oldLength)
+bool CopyClipboardData(unsigned format, OldData* old)
 {
-    *old = nullptr;
-    *oldLength = 0;
-    if (append == 0) {
+    const void* data = GetClipboardData(format);
+    if (data == nullptr) {
         return true;
     }
-    *old = ReadClipboard(format, oldLength);
-    return *old != nullptr || *oldLength == 0;
+    if (format == CF_UNICODETEXT) {
+        old->length = UnitCount(static_cast<const char16_t*>(data)) * sizeof(char16_t);
+    } else {
+        old->length = std::strlen(static_cast<const char*>(data));
+    }
+    old->bytes = static_cast<uint8_t*>(CheckedAlloc(old->length));
+    if (old->bytes == nullptr) {
+        return false;
+    }
+    std::memcpy(old->bytes, data, old->length);
+    return true;
+}
+
+// When appending, the clipboard's data of `rtfFormat` (none when 0) and its text, read in one
+// opening of the clipboard: an owner that does not answer then costs one wait, not one a format.
+// False when memory ran out, with nothing left to free.
+bool ReadOld(int append, unsigned rtfFormat, OldData* rtf, OldData* text)
+{
+    if (append == 0 || !OpenClipboard(nullptr)) {
+        return true;
+    }
+    const bool read = (rtfFormat == 0 || CopyClipboardData(rtfFormat, rtf)) && CopyClipboardData(CF_UNICODETEXT, text);
+    CloseClipboard();
+    if (!read) {
+        std::free(rtf->bytes);
+        std::free(text->bytes);
+        *rtf = OldData{};
+        *text = OldData{};
+    }
+    return read;
 }
 
 // A clipboard block with the old text and after it the units with their 0; null without memory.
@@ -60,34 +92,35 @@ void* TextBlock(const char16_t* units, const uint8_t* old, size_t oldLength)
     return block;
 }
 
-// A clipboard block with the RTF document: a new one around `body`, or `old` continued behind
-// the separator (its closing brace and what trails it dropped); null without memory.
-void* RtfBlock(const uint8_t* body, const uint8_t* old, size_t oldLength)
+// A clipboard block with the RTF document: a new one around `body`, or the old document continued
+// from `oldKept` bytes of it (up to its closing brace) by the body in a group of its own behind
+// the separator; null without memory.
+void* RtfBlock(const uint8_t* body, const uint8_t* old, size_t oldKept)
 {
     const size_t bodyLength = std::strlen(reinterpret_cast<const char*>(body));
-    const size_t extra = oldLength > 0 ? RTF_CONTINUATION_EXTRA : RTF_NEW_DOCUMENT_EXTRA;
-    auto* block = static_cast<uint8_t*>(LocalAlloc(LMEM_MOVEABLE, bodyLength + oldLength + extra));
+    const size_t extra = oldKept > 0 ? RTF_CONTINUATION_EXTRA : RTF_NEW_DOCUMENT_EXTRA;
+    auto* block = static_cast<uint8_t*>(LocalAlloc(LMEM_MOVEABLE, bodyLength + oldKept + extra));
     if (block == nullptr) {
         return nullptr;
     }
     size_t p = 0;
-    if (oldLength == 0) {
+    if (oldKept == 0) {
         std::memcpy(block, RTF_HEADER, RTF_HEADER_LENGTH);
         p = RTF_HEADER_LENGTH;
     } else {
-        std::memcpy(block, old, oldLength);
-        p = oldLength;
-        while (p > 0 && IsTrailingSpace(block[p - 1])) {
-            --p;
-        }
-        if (p > 0 && block[p - 1] == '}') {
-            --p;
-        }
+        std::memcpy(block, old, oldKept);
+        p = oldKept;
+        std::memcpy(block + p, RTF_CONTINUATION_OPEN, RTF_CONTINUATION_OPEN_LENGTH);
+        p += RTF_CONTINUATION_OPEN_LENGTH;
         std::memcpy(block + p, RTF_SEPARATOR, RTF_SEPARATOR_LENGTH);
         p += RTF_SEPARATOR_LENGTH;
     }
     std::memcpy(block + p, body, bodyLength);
     p += bodyLength;
+    if (oldKept > 0) {
+        std::memcpy(block + p, RTF_CONTINUATION_CLOSE, RTF_CONTINUATION_CLOSE_LENGTH);
+        p += RTF_CONTINUATION_CLOSE_LENGTH;
+    }
     std::memcpy(block + p, RTF_CLOSE, RTF_CLOSE_LENGTH);
     block[p + RTF_CLOSE_LENGTH] = 0;
     return block;
@@ -123,13 +156,13 @@ void PutTextOnClipboard(const char16_t* units, int append)
         PutRtfOnClipboard(units, append);
         return;
     }
-    uint8_t* old = nullptr;
-    size_t oldLength = 0;
-    if (!ReadOld(append, CF_UNICODETEXT, &old, &oldLength)) {
+    OldData none;
+    OldData old;
+    if (!ReadOld(append, 0, &none, &old)) {
         return;
     }
-    void* block = TextBlock(units, old, oldLength);
-    std::free(old);
+    void* block = TextBlock(units, old.bytes, old.length);
+    std::free(old.bytes);
     if (!OpenClipboard(nullptr)) {
         LocalFree(block);
         return;
@@ -144,35 +177,32 @@ void PutTextOnClipboard(const char16_t* units, int append)
 void PutRtfOnClipboard(const char16_t* units, int append)
 {
     const unsigned rtfFormat = RegisterClipboardFormat(RTF_FORMAT_NAME);
-    uint8_t* old = nullptr;
-    size_t oldLength = 0;
-    if (!ReadOld(append, rtfFormat, &old, &oldLength)) {
+    OldData old;
+    OldData oldText;
+    if (!ReadOld(append, rtfFormat, &old, &oldText)) {
         return;
     }
-    uint8_t* oldText = nullptr;
-    size_t oldTextLength = 0;
-    if (!ReadOld(append, CF_UNICODETEXT, &oldText, &oldTextLength)) {
-        std::free(old);
-        return;
-    }
+    // RTF that is not one whole document is appended to as text is when there is no RTF: the RTF
+    // starts anew and the text goes on.
+    const size_t oldKept = RtfDocumentEnd(old.bytes, old.length);
     // Desktop programs without RTF paste the same text.
-    void* textBlock = TextBlock(units, oldText, oldTextLength);
-    std::free(oldText);
+    void* textBlock = TextBlock(units, oldText.bytes, oldText.length);
+    std::free(oldText.bytes);
     if (!OpenClipboard(nullptr)) {
-        std::free(old);
+        std::free(old.bytes);
         LocalFree(textBlock);
         return;
     }
     EmptyClipboard();
     uint8_t* body = MakeRtf(units);
     if (body == nullptr) {
-        std::free(old);
+        std::free(old.bytes);
         LocalFree(textBlock);
         CloseClipboard();
         return;
     }
-    void* rtfBlock = RtfBlock(body, old, oldLength);
-    std::free(old);
+    void* rtfBlock = RtfBlock(body, old.bytes, oldKept);
+    std::free(old.bytes);
     std::free(body);
     if (rtfBlock != nullptr) {
         SetClipboardData(rtfFormat, rtfBlock);
@@ -189,20 +219,9 @@ uint8_t* ReadClipboard(unsigned format, size_t* length)
     if (!OpenClipboard(nullptr)) {
         return nullptr;
     }
-    const void* data = GetClipboardData(format);
-    if (data == nullptr) {
-        CloseClipboard();
-        return nullptr;
-    }
-    if (format == CF_UNICODETEXT) {
-        *length = UnitCount(static_cast<const char16_t*>(data)) * sizeof(char16_t);
-    } else {
-        *length = std::strlen(static_cast<const char*>(data));
-    }
-    auto* copy = static_cast<uint8_t*>(CheckedAlloc(*length));
-    if (copy != nullptr) {
-        std::memcpy(copy, data, *length);
-    }
+    OldData data;
+    CopyClipboardData(format, &data);
     CloseClipboard();
-    return copy;
+    *length = data.length;
+    return data.bytes;
 }

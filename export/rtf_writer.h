@@ -15,11 +15,18 @@ constexpr char RTF_HEADER[] =
 // A centred line of five bold red stars in 36 points and two empty paragraphs, then right
 // alignment, 10 points and black again.
 constexpr char RTF_SEPARATOR[] = "\\qc\\cf2\\fs72\\b*  *  *  *  *\\b0\\par\\par\\qr\\fs20\\cf0\r\n";
+// The group an appended article goes in, so that it reads the same whatever the document before it
+// left in force: a fresh right-to-left paragraph, plain characters and no substitute characters
+// after a \u escape (a document from another program counts one, and would swallow our spaces).
+constexpr char RTF_CONTINUATION_OPEN[] = "{\\pard\\plain\\rtlpar\\qr\\uc0\r\n";
+constexpr char RTF_CONTINUATION_CLOSE[] = "}";
 constexpr char RTF_PARAGRAPH_BREAK[] = "\\par\\par\r\n";
 constexpr char RTF_CLOSE[] = "}\r\n";
 
 constexpr size_t RTF_HEADER_LENGTH = sizeof(RTF_HEADER) - 1;
 constexpr size_t RTF_SEPARATOR_LENGTH = sizeof(RTF_SEPARATOR) - 1;
+constexpr size_t RTF_CONTINUATION_OPEN_LENGTH = sizeof(RTF_CONTINUATION_OPEN) - 1;
+constexpr size_t RTF_CONTINUATION_CLOSE_LENGTH = sizeof(RTF_CONTINUATION_CLOSE) - 1;
 constexpr size_t RTF_PARAGRAPH_BREAK_LENGTH = sizeof(RTF_PARAGRAPH_BREAK) - 1;
 constexpr size_t RTF_CLOSE_LENGTH = sizeof(RTF_CLOSE) - 1;
 

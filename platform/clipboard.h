@@ -31,6 +31,9 @@ bool EmptyClipboard();
 // The data of `format` on the open clipboard, whoever placed it, with a terminating 0 unit after
 // text and a 0 byte after other formats. Owned by the clipboard and valid until it is closed;
 // null when the clipboard is not open or holds nothing of that format.
+// Another program's clipboard is asked once an opening what it offers, under a wait cursor; an
+// owner that gives nothing for a format it offers (it may not answer at all) is asked nothing
+// more until the close, so that reading several formats waits for it at most once.
 const void* GetClipboardData(unsigned format);
 
 // Places `block` (from LocalAlloc) under `format`. The clipboard takes the block in every case,

@@ -13,11 +13,22 @@
 #include "shell/window_placement.h"
 #include "state/app_state.h"
 #include "state/checked_alloc.h"
+#include "store/letter_code.h"
 #include "view/article_view.h"
 
 namespace {
 
 constexpr uint32_t LOW_16_BITS = 0xFFFF;
+
+// The mapping puts the letters at base .. base + HEBREW_LETTER_COUNT - 1 as 16-bit units, and the
+// search maps units back by the same range; only bases whose letters all are such units mean the
+// same in both. Any other stored number would also overflow int arithmetic near its top.
+constexpr int32_t MAX_FONT_ASCII_BASE = static_cast<int32_t>(LOW_16_BITS) - (HEBREW_LETTER_COUNT - 1);
+
+int32_t BoundedFontAsciiBase(int32_t base)
+{
+    return base >= 0 && base <= MAX_FONT_ASCII_BASE ? base : DEFAULT_FONT_ASCII_BASE;
+}
 
 // Whether the application state holds the stored settings, so that writing it back loses nothing.
 enum class SettingsState { NOT_LOADED, LOADING, LOADED };
@@ -78,7 +89,8 @@ void LoadSettings()
     LoadFaceName();
     ReadBoundedBytes(SEARCH_STRING_VALUE, appState.searchString, SEARCH_STRING_CAPACITY);
     appState.font.fontSize = BoundedFontSize(ReadProductDword(FONT_SIZE_VALUE, 0));
-    appState.font.fontAsciiBase = ReadProductDword(FONT_ASCII_BASE_VALUE, DEFAULT_FONT_ASCII_BASE);
+    appState.font.fontAsciiBase =
+        BoundedFontAsciiBase(ReadProductDword(FONT_ASCII_BASE_VALUE, DEFAULT_FONT_ASCII_BASE));
     appState.lastPosition = static_cast<uint16_t>(ReadProductDword(LAST_POSITION_VALUE, 0) & LOW_16_BITS);
     appState.flags = static_cast<uint32_t>(ReadProductDword(FLAGS_VALUE, static_cast<int32_t>(DEFAULT_FLAGS)));
     appState.currentArticle = static_cast<uint16_t>(ReadProductDword(LESSON_VALUE, 0) & LOW_16_BITS);

@@ -1,5 +1,6 @@
 #include <QByteArray>
 #include <QClipboard>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QString>
@@ -31,6 +32,7 @@ const NamedFormat& RichTextFormat()
 }
 
 constexpr const char* UTF8_TEXT_TYPE = "text/plain;charset=utf-8";
+constexpr const char* TEXT_TYPE = "text/plain";
 
 // The MIME types a registered format travels under: its desktop types, or for any other name
 // the type Qt gives a named format of the native clipboard.
@@ -51,6 +53,11 @@ struct ClipboardSession {
     bool emptied = false;
     std::map<unsigned, QByteArray> pending; // set after EmptyClipboard, by format, no terminator
     std::vector<std::unique_ptr<QByteArray>> handedOut; // data from GetClipboardData until the close
+    // What another program's clipboard offers, asked once an opening: each question to an owner
+    // that does not answer waits for the desktop's clipboard timeout.
+    bool asked = false;
+    QStringList offered;
+    bool unanswered = false; // an offered format came back with nothing: ask no more
 };
 
 ClipboardSession session;
@@ -126,29 +133,65 @@ const void* HandOut(QByteArray data)
     return session.handedOut.back()->constData();
 }
 
+// The wait cursor while the reader waits for another program's answer.
+class BusyCursor {
+public:
+    explicit BusyCursor(bool waiting) : waiting_(waiting)
+    {
+        if (waiting_) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+    }
+    ~BusyCursor()
+    {
+        if (waiting_) {
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    bool waiting_;
+};
+
+// The one type of the offered ones that `format` is read from, or an empty string.
+QString OfferedTypeOf(unsigned format)
+{
+    const QStringList wanted = format == CF_UNICODETEXT
+                                   ? QStringList{QString::fromLatin1(UTF8_TEXT_TYPE), QString::fromLatin1(TEXT_TYPE)}
+                                   : MimeTypesOf(format);
+    for (const QString& type : wanted) {
+        if (session.offered.contains(type)) {
+            return type;
+        }
+    }
+    return {};
+}
+
 // What the desktop's clipboard holds of `format`, as the system's data without its terminator;
-// false when it holds nothing of that format.
+// false when it holds nothing of that format. Of the owner it asks what it offers once an opening,
+// then only for the one type wanted, and nothing more once an answer did not come.
 bool ReadDesktop(unsigned format, QByteArray* data)
 {
     QClipboard* clipboard = SystemClipboard();
     const QMimeData* mime = clipboard != nullptr ? clipboard->mimeData() : nullptr;
-    if (mime == nullptr) {
+    if (mime == nullptr || session.unanswered) {
         return false;
     }
-    if (format == CF_UNICODETEXT) {
-        if (!mime->hasText()) {
-            return false;
-        }
-        *data = UnitsOf(ToSystemLines(mime->text()));
-        return true;
+    BusyCursor busy(!clipboard->ownsClipboard());
+    if (!session.asked) {
+        session.asked = true;
+        session.offered = mime->formats();
     }
-    for (const QString& type : MimeTypesOf(format)) {
-        if (mime->hasFormat(type)) {
-            *data = mime->data(type);
-            return true;
-        }
+    const QString type = OfferedTypeOf(format);
+    if (type.isEmpty()) {
+        return false;
     }
-    return false;
+    // Qt hands text over in UTF-8, whatever the encoding the owner gave it in.
+    *data = format == CF_UNICODETEXT ? UnitsOf(ToSystemLines(QString::fromUtf8(mime->data(type)))) : mime->data(type);
+    session.unanswered = data->isEmpty();
+    return !session.unanswered;
 }
 
 void PublishPending()

@@ -12,6 +12,8 @@ e2e_start_display
 command -v xclip >/dev/null || e2e_fail "xclip is missing; scripts/setup installs it"
 
 SEPARATOR='\qc\cf2\fs72\b*  *  *  *  *\b0\par\par\qr\fs20\cf0'
+# The group an appended chapter goes in, before the separator.
+CONTINUATION=$'{\\pard\\plain\\rtlpar\\qr\\uc0\r\n'
 
 clip() {
   xclip -selection clipboard -t "$1" -o 2>/dev/null || true
@@ -82,7 +84,7 @@ rtf=$(clip text/rtf)
 text=$(clip UTF8_STRING)
 [ "$(grep -o -F '{\rtf1' <<<"$rtf" | wc -l)" -eq 1 ] || e2e_fail "the appended RTF is not one document"
 [ "$(grep -o -F -- "$SEPARATOR" <<<"$rtf" | wc -l)" -eq 1 ] || e2e_fail "no single separator in: $rtf"
-before=${rtf%%"$SEPARATOR"*}
+before=${rtf%%"$CONTINUATION$SEPARATOR"*}
 [ "$before" = "${rtf23%\}*}" ] || e2e_fail "the first chapter's RTF changed when appending"
 after=${rtf#*"$SEPARATOR"}
 grep -qF -- "$first24" <<<"$(rtf_text <<<"$after")" || e2e_fail "the second chapter is not behind the separator"

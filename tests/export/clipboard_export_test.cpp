@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -142,18 +143,27 @@ struct AppendCase {
     std::u16string text;
 };
 
+// One whole RTF document is continued, in a group of our own behind the separator; any other RTF
+// is appended to as if there were none.
 TEST_F(ClipboardExportTest, AppendContinuesWhatIsThere)
 {
     const std::string body = "\\u1490\\u1489\\u1488" + BREAK + BREAK;
     const std::string document = RTF_HEADER + body + RTF_CLOSE;
+    const std::string continuation =
+        RTF_CONTINUATION_OPEN + std::string(RTF_SEPARATOR) + body + RTF_CONTINUATION_CLOSE + RTF_CLOSE;
     const std::u16string text = u"\u05D2\u05D1\u05D0\r\n\r\n";
     const AppendCase cases[] = {
-        {"RTF ending in a brace and CR LF", "{\\rtf1 old}\r\n", QStringLiteral("xy"),
-         "{\\rtf1 old" + std::string(RTF_SEPARATOR) + body + RTF_CLOSE, u"xy" + text},
-        {"one brace of two dropped, trailing blanks too", "{\\rtf1{old}}\r\n \t", QString(),
-         "{\\rtf1{old}" + std::string(RTF_SEPARATOR) + body + RTF_CLOSE, text},
-        {"RTF without a closing brace", "{\\rtf1 old", QString(),
-         "{\\rtf1 old" + std::string(RTF_SEPARATOR) + body + RTF_CLOSE, text},
+        {"RTF ending in a brace and CR LF", "{\\rtf1 old}\r\n", QStringLiteral("xy"), "{\\rtf1 old" + continuation,
+         u"xy" + text},
+        {"groups closing at the end, trailing blanks", "{\\rtf1{old}}\r\n \t", QString(), "{\\rtf1{old}" + continuation,
+         text},
+        {"another program's Unicode skip count", "{\\rtf1\\uc1 a\\u1488?}", QString(),
+         "{\\rtf1\\uc1 a\\u1488?" + continuation, text},
+        {"RTF without a closing brace", "{\\rtf1 old", QStringLiteral("xy"), document, u"xy" + text},
+        {"extra closing braces", "{\\rtf1\\ansi abc}}}}}", QString(), document, text},
+        {"a lone backslash", "\\", QString(), document, text},
+        {"no header", "abc}", QStringLiteral("abc"), document, u"abc" + text},
+        {"a 0 byte inside", QByteArray("{\\rtf1 a\0b}", 11), QString(), document, text},
         {"text with the desktop's line break", QByteArray(), QStringLiteral("x\n"), document, u"x\r\n" + text},
         {"nothing on the clipboard", QByteArray(), QString(), document, text},
     };
@@ -213,7 +223,9 @@ TEST_F(ClipboardExportTest, TwoChaptersMakeOneDocument)
     EXPECT_EQ(rtf.find(RTF_SEPARATOR, separator + 1), std::string::npos);
     EXPECT_EQ(rtf.rfind("{\\rtf1"), 0u);
     EXPECT_EQ(rtf.substr(rtf.size() - 3), RTF_CLOSE);
-    EXPECT_EQ(rtf.substr(separator - BREAK.size(), BREAK.size()), BREAK);
+    const size_t group = separator - std::string(RTF_CONTINUATION_OPEN).size();
+    EXPECT_EQ(rtf.substr(group, separator - group), RTF_CONTINUATION_OPEN);
+    EXPECT_EQ(rtf.substr(group - BREAK.size(), BREAK.size()), BREAK);
     int depth = 0;
     for (size_t i = 0; i < rtf.size(); ++i) {
         if (rtf[i] == '\\') {
@@ -226,6 +238,84 @@ TEST_F(ClipboardExportTest, TwoChaptersMakeOneDocument)
         }
     }
     EXPECT_EQ(depth, 0);
+}
+
+// Another program's clipboard that offers formats and answers nothing, or does not even say what
+// it offers (the desktop's clipboard gives up on each question after a wait; it asks the owner only
+// for types offered, and so does this one). The clipboard frees
+// it when the export replaces it; what it was asked, and whether the reader showed the wait cursor
+// meanwhile, stay with the test.
+struct Questions {
+    std::vector<std::string> asked;
+    bool waitCursorEachTime = true;
+};
+
+class MuteOwnerData : public QMimeData {
+public:
+    MuteOwnerData(QStringList offered, Questions* questions) : offered_(std::move(offered)), questions_(questions) {}
+
+    QStringList formats() const override
+    {
+        Note(QStringLiteral("formats"));
+        return offered_;
+    }
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType) const override
+    {
+        if (offered_.contains(type)) {
+            Note(type);
+        }
+        return {};
+    }
+
+private:
+    void Note(const QString& question) const
+    {
+        questions_->asked.push_back(question.toStdString());
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        questions_->waitCursorEachTime =
+            questions_->waitCursorEachTime && cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+    }
+
+    QStringList offered_;
+    Questions* questions_;
+};
+
+// One question for what it offers, then at most one for the data wanted first; the append then
+// goes on as a copy would.
+TEST_F(ClipboardExportTest, AnOwnerThatDoesNotAnswerIsAskedOnce)
+{
+    struct Case {
+        int32_t base;
+        QStringList offered;
+        std::vector<std::string> asked;
+    };
+    const QString plain = QStringLiteral("text/plain");
+    const QString utf8 = QStringLiteral("text/plain;charset=utf-8");
+    const Case cases[] = {
+        {FONT_ASCII_BASE_UNICODE, {}, {"formats"}},
+        {FONT_ASCII_BASE_UNICODE, {RTF_TYPE, plain, utf8}, {"formats", "text/rtf"}},
+        {FONT_ASCII_BASE_UNICODE, {plain, utf8}, {"formats", "text/plain;charset=utf-8"}},
+        {FONT_ASCII_BASE_8BIT, {RTF_TYPE, plain}, {"formats", "text/plain"}},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.base) + ": " + c.offered.join(u',').toStdString();
+        SetMapping(c.base, false);
+        QGuiApplication::clipboard()->clear();
+        Copy(ABC, 0);
+        const std::string copiedRtf = DesktopRtf();
+        const std::u16string copiedText = SystemText();
+
+        Questions questions;
+        QGuiApplication::clipboard()->setMimeData(new MuteOwnerData(c.offered, &questions));
+        Copy(ABC, 1);
+        EXPECT_EQ(questions.asked, c.asked) << what;
+        EXPECT_TRUE(questions.waitCursorEachTime) << what << ": no wait cursor while waiting";
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << what << ": the wait cursor stayed";
+        EXPECT_EQ(DesktopRtf(), copiedRtf) << what;
+        EXPECT_EQ(SystemText(), copiedText) << what;
+    }
 }
 
 TEST_F(ClipboardExportTest, RtfIsReadUnderEitherType)

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr ColorRef BLACK = 0x00000000;
 constexpr ColorRef WHITE = 0x00FFFFFF;
 constexpr ColorRef RED = 0x000000FF;
 constexpr ColorRef YELLOW = 0x0000FFFF;

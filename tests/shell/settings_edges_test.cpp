@@ -1,13 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/dialog.h"
 #include "platform/message_loop.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
+#include "resources/keyboard_layout.h"
+#include "resources/resource_ids.h"
+#include "search/search_dialog.h"
+#include "search/search_engine.h"
 #include "state/app_state.h"
+#include "store/letter_code.h"
 #include "shell/settings_load_save.h"
 #include "shell/settings_store.h"
 #include "shell/start_up.h"
+#include "tests/shell/dialog_script.h"
 #include "tests/shell/settings_fixture.h"
+#include "tests/support/message_box_recorder.h"
 #include "tests/support/program_module.h"
 #include "view/article_view.h"
 
@@ -82,6 +92,51 @@ TEST_F(SettingsEdgesTest, FontSizesAreBoundedWhereTheyAreRead)
         EXPECT_GT(view->lines[0].height, 0);
         EXPECT_GE(view->lines[0].height, view->lines[view->lineCount - 1].height) << "the heading is the large style";
         EXPECT_EQ(SendMessage(window, MSG_KEY_DOWN, VK_NEXT, 0), 0);
+        End();
+    }
+}
+
+// Every stored number reaches the letter conversion (painting), the keyboard picture's letters and
+// the search's mapping back; a base whose letters are not all 16-bit units becomes the default.
+TEST_F(SettingsEdgesTest, LetterBasesAreBoundedWhereTheyAreRead)
+{
+    struct Case {
+        uint32_t stored;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {0x7FFFFFFF, DEFAULT_FONT_ASCII_BASE},
+        {0x7FFFFFE5, DEFAULT_FONT_ASCII_BASE},
+        {0x80000000, DEFAULT_FONT_ASCII_BASE},
+        {0xFFFFFFFF, DEFAULT_FONT_ASCII_BASE},
+        {0x10000, DEFAULT_FONT_ASCII_BASE},
+        {0xFFE6, DEFAULT_FONT_ASCII_BASE},
+        {0xFFE5, 0xFFE5},
+        {FONT_ASCII_BASE_UNICODE, FONT_ASCII_BASE_UNICODE},
+        {FONT_ASCII_BASE_8BIT, FONT_ASCII_BASE_8BIT},
+        {FONT_ASCII_BASE_LATIN, FONT_ASCII_BASE_LATIN},
+    };
+    MessageBoxRecorder boxes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "FontAsciiBase " << std::hex << c.stored);
+        SetStoredText(PRODUCT_KEY, u"FontName", u"DejaVu Sans");
+        SetStoredDword(PRODUCT_KEY, u"FontAsciiBase", c.stored);
+        SetStoredDword(PRODUCT_KEY, u"Lesson", SHORT_ARTICLE);
+        Start();
+        EXPECT_EQ(appState.font.fontAsciiBase, c.expected);
+        RepaintView(window, PAINT_ALL);
+        std::u16string tapped;
+        RunScriptedDialog(SEARCH_DIALOG_ID, window, SearchDialogProc, 0, [&](WindowHandle dialog) {
+            SetDlgItemText(dialog, PATTERN_EDIT_ID, u"");
+            InsertKeyLetter(dialog, KEYBOARD_KEY_COUNT);
+            tapped = ItemText(dialog, PATTERN_EDIT_ID);
+        });
+        EXPECT_EQ(tapped, std::u16string(1, static_cast<char16_t>(c.expected + HEBREW_LETTER_COUNT - 1)));
+        SetSearchPattern(tapped.c_str());
+        EXPECT_EQ(appState.searchString[0], LETTER_CODE_LAST) << "the last letter's code";
+        EXPECT_EQ(appState.searchString[1], 0);
+        FindNext(window);
+        EXPECT_GT(appState.view->selEnd, appState.view->selStart) << "the last letter is found";
         End();
     }
 }

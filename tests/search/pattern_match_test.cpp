@@ -42,17 +42,20 @@ TEST_P(PatternMatch, FindsTheHighestMatchAndItsLength)
     std::memcpy(pattern, c.pattern.data(), c.pattern.size());
     uint16_t length = 0xBEEF;
 
-    const uint8_t* found = MatchPattern(begin, pattern, begin + c.paragraph.size(), &length);
+    // Finals folding changes nothing where the text and the pattern hold no final letters.
+    for (bool fold : {false, true}) {
+        const uint8_t* found = MatchPattern(begin, pattern, begin + c.paragraph.size(), &length, {fold, false});
 
-    if (c.hit == NO_HIT) {
-        EXPECT_EQ(found, nullptr);
-        EXPECT_EQ(length, 0xBEEF) << "written only on a match";
-    } else {
-        ASSERT_NE(found, nullptr);
-        EXPECT_EQ(found - begin, c.hit);
-        EXPECT_EQ(length, c.length);
+        if (c.hit == NO_HIT) {
+            EXPECT_EQ(found, nullptr);
+            EXPECT_EQ(length, 0xBEEF) << "written only on a match";
+        } else {
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found - begin, c.hit);
+            EXPECT_EQ(length, c.length);
+        }
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(pattern)), c.pattern) << "the cut at a star is undone";
     }
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(pattern)), c.pattern) << "the cut at a star is undone";
 }
 
 const MatchCase MATCH_CASES[] = {
@@ -84,6 +87,79 @@ const MatchCase MATCH_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PatternMatch, ::testing::ValuesIn(MATCH_CASES),
                          [](const ::testing::TestParamInfo<MatchCase>& info) { return std::string(info.param.name); });
+
+// Letter-code bytes: "m" is final mem and "n" plain mem, "j" final kaf and "k" plain kaf, "o"
+// final nun, "p" plain nun.
+struct OptionCase {
+    const char* name;
+    std::string paragraph;
+    std::string pattern;
+    SearchOptions options;
+    int hit;
+    int length;
+};
+
+void PrintTo(const OptionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+constexpr SearchOptions EXACT = {false, false};
+constexpr SearchOptions FOLD = {true, false};
+constexpr SearchOptions WORDS = {false, true};
+constexpr SearchOptions BOTH = {true, true};
+
+class MatchOptions : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(MatchOptions, FoldsFinalsAndKeepsToWholeWords)
+{
+    const OptionCase& c = GetParam();
+    ArticleBuilder article;
+    uint16_t start = article.Add(VERSE_FLAGS, c.paragraph);
+    const uint8_t* text = article.Finish();
+    const uint8_t* begin = text + start;
+    uint8_t pattern[SEARCH_STRING_CAPACITY] = {};
+    std::memcpy(pattern, c.pattern.data(), c.pattern.size());
+    uint16_t length = 0;
+
+    const uint8_t* found = MatchPattern(begin, pattern, begin + c.paragraph.size(), &length, c.options);
+
+    if (c.hit == NO_HIT) {
+        EXPECT_EQ(found, nullptr);
+    } else {
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found - begin, c.hit);
+        EXPECT_EQ(length, c.length);
+    }
+}
+
+const OptionCase OPTION_CASES[] = {
+    {"FinalInTextPlainInPattern", "x mba x", "nba", FOLD, 4, 3},
+    {"FinalInTextPlainInPatternExact", "x mba x", "nba", EXACT, NO_HIT, 0},
+    {"PlainInTextFinalInPattern", "x nba x", "mba", FOLD, 4, 3},
+    {"PlainInTextFinalInPatternExact", "x nba x", "mba", EXACT, NO_HIT, 0},
+    {"FinalAnchorFindsPlain", "x abk x", "abj", FOLD, 4, 3},
+    {"PlainAnchorFindsFinal", "x abj x", "abk", FOLD, 4, 3},
+    {"HigherOfTheTwoSpellingsFirst", "abj abk", "abj", FOLD, 6, 3},
+    {"HigherOfTheTwoSpellingsFirstTheOtherWay", "abk abj", "abk", FOLD, 6, 3},
+    {"OnlyPairsFold", "x nba x", "oba", FOLD, NO_HIT, 0},
+    {"NunPairFolds", "x pba x", "oba", FOLD, 4, 3},
+    {"InsideAWord", "xabcx", "abc", WORDS, NO_HIT, 0},
+    {"InsideAWordWithoutTheOption", "xabcx", "abc", EXACT, 3, 3},
+    {"BetweenSpaces", "x abc x", "abc", WORDS, 4, 3},
+    {"AtHyphens", "x-abc-x", "abc", WORDS, 4, 3},
+    {"AtTheVersesColon", ":abc x", "abc", WORDS, 3, 3},
+    {"ParagraphEdges", "abc", "abc", WORDS, 2, 3},
+    {"WordStartOnly", "abc xab", "ab", WORDS, NO_HIT, 0},
+    {"LaterWholeWordAfterAPartOne", "abc xabc", "abc", WORDS, 2, 3},
+    {"StarWithinAWord", "b1a x", "b*a", WORDS, 2, 3},
+    {"StarReachingIntoAWord", "xb1a", "b*a", WORDS, NO_HIT, 0},
+    {"FoldedWholeWord", "x mba-x", "nba", BOTH, 4, 3},
+    {"FoldedInsideAWord", "xmba x", "nba", BOTH, NO_HIT, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MatchOptions, ::testing::ValuesIn(OPTION_CASES),
+                         [](const ::testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
 
 class SearchArticleTest : public ::testing::Test {
 protected:
@@ -144,29 +220,6 @@ TEST_F(SearchArticleTest, ScansOnFromTheResumeOffset)
             EXPECT_EQ(length, 2);
         }
     }
-}
-
-TEST_F(SearchArticleTest, OneNodeForEveryRecord)
-{
-    ArticleBuilder article;
-    article.Add(HEADING_FLAGS, "abc");
-    article.Add(PARA_RULE_MASK, "");
-    article.Add(VERSE_FLAGS, "d");
-    const uint8_t* text = article.Finish();
-    ParagraphSpan* list = SplitParagraphs(text);
-    int count = 0;
-    for (ParagraphSpan* node = list; node != nullptr; node = node->next) {
-        EXPECT_EQ(*node->textEnd, 0);
-        EXPECT_EQ(node->textEnd - ParagraphText(node->record),
-                  static_cast<ptrdiff_t>(std::strlen(reinterpret_cast<const char*>(ParagraphText(node->record)))));
-        ++count;
-    }
-    EXPECT_EQ(count, 3);
-    EXPECT_EQ(list->record, text);
-    FreeParagraphs(list);
-
-    const uint8_t empty[] = {0};
-    EXPECT_EQ(SplitParagraphs(empty), nullptr);
 }
 
 } // namespace

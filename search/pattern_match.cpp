@@ -6,8 +6,11 @@
 
 namespace {
 
-// In the letter code each of the five final letters comes right before its plain form.
-constexpr uint8_t FINAL_LETTERS[] = {0x6A, 0x6D, 0x6F, 0x73, 0x75}; // ך ם ן ף ץ
+constexpr uint8_t Code(char16_t letter) { return static_cast<uint8_t>(LETTER_CODE_FIRST + (letter - u'א')); }
+
+// In the letter code, as in Unicode, each of the five final letters comes right before its
+// plain form.
+constexpr uint8_t FINAL_LETTERS[] = {Code(u'ך'), Code(u'ם'), Code(u'ן'), Code(u'ף'), Code(u'ץ')};
 constexpr int BYTE_VALUES = 256;
 
 constexpr std::array<uint8_t, BYTE_VALUES> FoldTable()

@@ -20,6 +20,10 @@ constexpr int SEARCH_PATTERN_LIMIT = 33;
 // and a run of spaces keeps only its last one. No reversal: the text is taken in display order.
 void SetSearchPattern(const char16_t* text);
 
+// The same conversion into `pattern` (SEARCH_STRING_CAPACITY bytes) with the letters mapped from
+// `base`.
+void StorePattern(const char16_t* text, int32_t base, uint8_t* pattern);
+
 // Shows the next match of the pattern: from the view's resume offset to the end of the current
 // article, then the following articles with wrap-around, then the current article from its
 // start. A match makes its article current, its line the top line and itself the selection,

@@ -9,6 +9,7 @@
 #include "platform/window_messages.h"
 #include "resources/book_module.h"
 #include "resources/program_resources.h"
+#include "shell/find_command.h"
 #include "shell/main_window.h"
 #include "shell/render_command.h"
 #include "shell/start_up.h"
@@ -27,6 +28,9 @@ void PrintUsage()
                 "       orvanel --render N --out FILE.png [--size WxH] [--font FACE:SIZE] [--top ROW]\n"
                 "               [--select START:END]   paint article N's page into a PNG\n"
                 "       orvanel --today [YYYY-MM-DD] print the Hebrew date and the psalms of the day\n"
+                "       orvanel --find PATTERN [--whole-words] [--exact-finals]\n"
+                "               print every verse where PATTERN occurs (* any run, ? any one letter):\n"
+                "               PLACE<TAB>verse; exit 0 found, 1 nothing found, 2 a pattern it cannot take\n"
                 "       orvanel --help | --version\n"
                 "environment: ORVANEL_TODAY=YYYY-MM-DD  the day /today and --today take as today\n");
 }
@@ -64,6 +68,9 @@ int main(int argc, char** argv)
     }
     if (argc > 1 && std::strcmp(argv[1], "--today") == 0) {
         return RunTodayCommand(argc, argv);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--find") == 0) {
+        return RunFindCommand(argc, argv);
     }
     std::u16string commandLine;
     for (int i = 1; i < argc; ++i) {

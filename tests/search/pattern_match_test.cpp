@@ -88,8 +88,8 @@ const MatchCase MATCH_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, PatternMatch, ::testing::ValuesIn(MATCH_CASES),
                          [](const ::testing::TestParamInfo<MatchCase>& info) { return std::string(info.param.name); });
 
-// Letter-code bytes: "m" is final mem and "n" plain mem, "j" final kaf and "k" plain kaf, "o"
-// final nun, "p" plain nun.
+// Letter-code bytes of final letters and their plain forms: "k" ך and "l" כ, "n" ם and "o" מ,
+// "p" ן and "q" נ, "t" ף and "u" פ, "v" ץ and "w" צ.
 struct OptionCase {
     const char* name;
     std::string paragraph;
@@ -134,16 +134,18 @@ TEST_P(MatchOptions, FoldsFinalsAndKeepsToWholeWords)
 }
 
 const OptionCase OPTION_CASES[] = {
-    {"FinalInTextPlainInPattern", "x mba x", "nba", FOLD, 4, 3},
-    {"FinalInTextPlainInPatternExact", "x mba x", "nba", EXACT, NO_HIT, 0},
-    {"PlainInTextFinalInPattern", "x nba x", "mba", FOLD, 4, 3},
-    {"PlainInTextFinalInPatternExact", "x nba x", "mba", EXACT, NO_HIT, 0},
-    {"FinalAnchorFindsPlain", "x abk x", "abj", FOLD, 4, 3},
-    {"PlainAnchorFindsFinal", "x abj x", "abk", FOLD, 4, 3},
-    {"HigherOfTheTwoSpellingsFirst", "abj abk", "abj", FOLD, 6, 3},
-    {"HigherOfTheTwoSpellingsFirstTheOtherWay", "abk abj", "abk", FOLD, 6, 3},
-    {"OnlyPairsFold", "x nba x", "oba", FOLD, NO_HIT, 0},
-    {"NunPairFolds", "x pba x", "oba", FOLD, 4, 3},
+    {"FinalInTextPlainInPattern", "x nba x", "oba", FOLD, 4, 3},
+    {"FinalInTextPlainInPatternExact", "x nba x", "oba", EXACT, NO_HIT, 0},
+    {"PlainInTextFinalInPattern", "x oba x", "nba", FOLD, 4, 3},
+    {"PlainInTextFinalInPatternExact", "x oba x", "nba", EXACT, NO_HIT, 0},
+    {"FinalAnchorFindsPlain", "x abl x", "abk", FOLD, 4, 3},
+    {"PlainAnchorFindsFinal", "x abk x", "abl", FOLD, 4, 3},
+    {"HigherOfTheTwoSpellingsFirst", "abk abl", "abk", FOLD, 6, 3},
+    {"HigherOfTheTwoSpellingsFirstTheOtherWay", "abl abk", "abl", FOLD, 6, 3},
+    {"OnlyPairsFold", "x oba x", "pba", FOLD, NO_HIT, 0},
+    {"NunPairFolds", "x qba x", "pba", FOLD, 4, 3},
+    {"PePairFolds", "x tba x", "uba", FOLD, 4, 3},
+    {"TsadiPairFolds", "x wba x", "vba", FOLD, 4, 3},
     {"InsideAWord", "xabcx", "abc", WORDS, NO_HIT, 0},
     {"InsideAWordWithoutTheOption", "xabcx", "abc", EXACT, 3, 3},
     {"BetweenSpaces", "x abc x", "abc", WORDS, 4, 3},
@@ -154,8 +156,8 @@ const OptionCase OPTION_CASES[] = {
     {"LaterWholeWordAfterAPartOne", "abc xabc", "abc", WORDS, 2, 3},
     {"StarWithinAWord", "b1a x", "b*a", WORDS, 2, 3},
     {"StarReachingIntoAWord", "xb1a", "b*a", WORDS, NO_HIT, 0},
-    {"FoldedWholeWord", "x mba-x", "nba", BOTH, 4, 3},
-    {"FoldedInsideAWord", "xmba x", "nba", BOTH, NO_HIT, 0},
+    {"FoldedWholeWord", "x nba-x", "oba", BOTH, 4, 3},
+    {"FoldedInsideAWord", "xnba x", "oba", BOTH, NO_HIT, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, MatchOptions, ::testing::ValuesIn(OPTION_CASES),

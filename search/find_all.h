@@ -28,8 +28,9 @@ using FoundVisitor = std::function<void(const uint8_t* article, const FoundHit& 
 // skipped.
 int FindAll(const uint8_t* pattern, SearchOptions options, const FoundVisitor& visit);
 
-// The hits of one decompressed article, numbered as article `article`.
-int FindAllInArticle(const uint8_t* text, uint16_t article, uint8_t* pattern, SearchOptions options,
+// The hits of one decompressed article of `length` bytes before its terminating 0, numbered as
+// article `article`.
+int FindAllInArticle(const uint8_t* text, size_t length, uint16_t article, uint8_t* pattern, SearchOptions options,
                      const FoundVisitor& visit);
 
 // A verse's text in reading order without its number, as Unicode, and where a hit lies in it.

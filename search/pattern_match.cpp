@@ -38,16 +38,6 @@ bool Same(uint8_t text, uint8_t pattern, bool fold)
 
 bool IsWordEdge(uint8_t byte) { return byte == SPACE || byte == HYPHEN || byte == COLON; }
 
-// The bytes on both sides of a match are edges: above it the paragraph's closing 0 or an edge
-// byte, below it the paragraph's start or an edge byte.
-bool StandsAlone(const uint8_t* begin, const uint8_t* hit, uint16_t length)
-{
-    const uint8_t* low = hit - length + 1;
-    bool above = hit[1] == 0 || IsWordEdge(hit[1]);
-    bool below = low == begin || IsWordEdge(low[-1]);
-    return above && below;
-}
-
 const uint8_t* Previous(const uint8_t* begin, const uint8_t* top, uint8_t byte)
 {
     if (top < begin) {
@@ -128,6 +118,14 @@ const uint8_t* ExpandStar(const uint8_t* begin, uint8_t* pattern, int star, cons
 
 uint8_t FoldFinal(uint8_t code) { return FOLD[code]; }
 
+bool IsWordAlone(const uint8_t* begin, const uint8_t* hit, uint16_t length)
+{
+    const uint8_t* low = hit - length + 1;
+    bool above = hit[1] == 0 || IsWordEdge(hit[1]);
+    bool below = low == begin || IsWordEdge(low[-1]);
+    return above && below;
+}
+
 const uint8_t* MatchPattern(const uint8_t* begin, uint8_t* pattern, const uint8_t* from, uint16_t* matchLength,
                             SearchOptions options)
 {
@@ -163,7 +161,7 @@ const uint8_t* MatchPattern(const uint8_t* begin, uint8_t* pattern, const uint8_
                 break;
             }
         }
-        if (matched && (!options.wholeWords || StandsAlone(begin, hit, length))) {
+        if (matched && (!options.wholeWords || IsWordAlone(begin, hit, length))) {
             if (matchLength != nullptr) {
                 *matchLength = length;
             }

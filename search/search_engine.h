@@ -52,3 +52,8 @@ const uint8_t* MatchPattern(const uint8_t* begin, uint8_t* pattern, const uint8_
 // The letter-code byte a final letter compares as when finals match their plain forms; every
 // other byte stands for itself.
 uint8_t FoldFinal(uint8_t code);
+
+// Whether the match whose highest byte is `hit`, `length` bytes long, in the paragraph starting
+// at `begin`, has a word edge on both sides: a space, "-", ":", or the paragraph's start below
+// and its closing 0 above.
+bool IsWordAlone(const uint8_t* begin, const uint8_t* hit, uint16_t length);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "index/daily_psalms.h"
+#include "index/go_to_place.h"
 #include "index/navigation.h"
 #include "platform/instance.h"
 #include "platform/menu.h"
@@ -13,6 +14,7 @@
 #include "resources/resource_ids.h"
 #include "state/app_state.h"
 #include "shell/font_dialog.h"
+#include "shell/go_to_dialog.h"
 #include "shell/main_window.h"
 #include "shell/settings_load_save.h"
 #include "shell/settings_store.h"
@@ -33,6 +35,7 @@ constexpr RemoteMessage MESSAGES_FROM_OTHER_STARTS[] = {
     {MSG_COMMAND, CMD_INDEX},
     {MSG_COMMAND, CMD_TODAY},
     {MSG_CLOSE_READER, 0},
+    {MSG_GO_TO_VERSES, 0}, // a place, checked when it arrives
 };
 
 bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b)
@@ -51,12 +54,14 @@ bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b)
 }
 
 // Another reader runs: open its index when it is in front, bring it forward when another
-// program is, and leave it alone while one of its dialogs is. Asked for "/today", it goes to
-// today's portion wherever the foreground is: the word names what the user wants shown.
-void HandOverToRunningReader(WindowHandle running)
+// program is, and leave it alone while one of its dialogs is. Asked for "/today" or a place, it
+// goes there wherever the foreground is: the words name what the user wants shown.
+void HandOverToRunningReader(WindowHandle running, const Place* startPlace)
 {
     ForegroundRelation relation = GetForegroundRelation(running);
-    if (appState.todayRequested != 0) {
+    if (startPlace != nullptr) {
+        SendMessage(running, MSG_GO_TO_VERSES, PackVerses(VerseNumbersOfPlace(*startPlace)), 0);
+    } else if (appState.todayRequested != 0) {
         SendMessage(running, MSG_COMMAND, CMD_TODAY, 0);
     } else if (relation == FOREGROUND_IS_WINDOW) {
         SendMessage(running, MSG_COMMAND, CMD_INDEX, 0);
@@ -84,11 +89,11 @@ bool RegisterMainWindowClass(ModuleHandle instance, std::u16string_view classNam
     return RegisterWindowClass(windowClass);
 }
 
-WindowHandle StartInstance(int showCommand)
+WindowHandle StartInstance(int showCommand, const Place* startPlace)
 {
     WindowHandle running = FindOrClaimWindow(MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE, MESSAGES_FROM_OTHER_STARTS);
     if (running != nullptr) {
-        HandOverToRunningReader(running);
+        HandOverToRunningReader(running, startPlace);
         ReleaseFoundWindow(running);
         return nullptr;
     }
@@ -98,7 +103,12 @@ WindowHandle StartInstance(int showCommand)
     LoadSettings();
     SetCurrentArticle(0);
     PsalmVerse todaysStart{};
-    bool today = appState.todayRequested != 0 && SettleTodaysPortion(&todaysStart);
+    bool today = startPlace == nullptr && appState.todayRequested != 0 && SettleTodaysPortion(&todaysStart);
+    if (startPlace != nullptr) {
+        SetCurrentArticle(PlaceArticle(*startPlace));
+        // The same chapter as when the reader closed is still shown from the place.
+        appState.lastPosition = 0;
+    }
     RegisterMainWindowClass(appState.instance, MAIN_WINDOW_CLASS);
     unsigned style = WS_VISIBLE;
     if ((appState.flags & SCROLL_BAR_FLAGS) != 0) {
@@ -126,6 +136,9 @@ WindowHandle StartInstance(int showCommand)
     if (today) {
         ShowPsalmVerse(window, todaysStart);
     }
+    if (startPlace != nullptr) {
+        ShowPlace(window, *startPlace);
+    }
     return window;
 }
 
@@ -144,7 +157,7 @@ void LoadMakerSettings()
                                      : GUTTER_FOR_SCREEN;
 }
 
-int ReaderMain(ModuleHandle instance, std::u16string_view commandLine, int showCommand)
+int ReaderMain(ModuleHandle instance, std::u16string_view commandLine, int showCommand, const Place* startPlace)
 {
     std::memset(&appState, 0, sizeof appState);
     appState.instance = instance;
@@ -152,7 +165,7 @@ int ReaderMain(ModuleHandle instance, std::u16string_view commandLine, int showC
     if (!commandLine.empty() && EqualsIgnoringCase(commandLine, TODAY_SWITCH)) {
         appState.todayRequested = 1;
     }
-    if (StartInstance(showCommand) == nullptr) {
+    if (StartInstance(showCommand, startPlace) == nullptr) {
         return 0;
     }
     int exitCode = RunMessageLoop(LoadAccelerators(appState.instance, MAIN_ACCELERATOR_ID));

@@ -79,7 +79,8 @@ xdotool key ctrl+shift+f
 e2e_window "Choose Font" >/dev/null
 xdotool key Escape
 e2e_wait_until 10 "the font dialog to close" e2e_window_gone "Choose Font"
-e2e_wait_until 5 "the keyboard back on the reader" e2e_has_focus "$window"
+# With no window manager nobody hands the keyboard back.
+e2e_focus "$window" 400 400
 xdotool key ctrl+g
 dialog=$(e2e_window "Go To")
 setxkbmap il

@@ -15,6 +15,8 @@ public:
     struct Pair {
         std::string ours;
         std::string peer;
+        // The peer runs in other processes and reports its own CPU time as manual time.
+        bool peerManualTime = false;
     };
 
     explicit RatioReporter(std::vector<Pair> pairs) : ConsoleReporter(OO_Tabular), pairs_(std::move(pairs)) {}
@@ -24,6 +26,7 @@ public:
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
                 cpuTimes_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+                manualTimes_[run.benchmark_name()] = run.GetAdjustedRealTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -33,9 +36,10 @@ public:
     void PrintRatios() const
     {
         for (const Pair& pair : pairs_) {
+            const std::map<std::string, double>& peerTimes = pair.peerManualTime ? manualTimes_ : cpuTimes_;
             auto ours = cpuTimes_.find(pair.ours);
-            auto peer = cpuTimes_.find(pair.peer);
-            if (ours != cpuTimes_.end() && peer != cpuTimes_.end() && peer->second > 0) {
+            auto peer = peerTimes.find(pair.peer);
+            if (ours != cpuTimes_.end() && peer != peerTimes.end() && peer->second > 0) {
                 std::printf("%-36s %.3f x %s\n", pair.ours.c_str(), ours->second / peer->second, pair.peer.c_str());
             }
         }
@@ -44,4 +48,5 @@ public:
 private:
     std::vector<Pair> pairs_;
     std::map<std::string, double> cpuTimes_;
+    std::map<std::string, double> manualTimes_;
 };

@@ -7,6 +7,11 @@ namespace {
 constexpr std::string_view RELATION_WORD = "relation";
 constexpr std::string_view FOREGROUND_WORD = "foreground";
 constexpr std::string_view SEND_WORD = "send ";
+constexpr std::string_view GO_WORD = "go ";
+constexpr int FIRST_VERSE_SHIFT = 16;
+constexpr int LAST_VERSE_SHIFT = 24;
+constexpr uintptr_t BYTE_MASK = 0xFF;
+constexpr uintptr_t ARTICLE_MASK = 0xFFFF;
 constexpr char LINE_END = '\n';
 constexpr char WORD_SEPARATOR = ' ';
 
@@ -25,7 +30,36 @@ std::optional<T> ParseDecimal(std::string_view text)
     return value;
 }
 
+// "A F L" after the word: three plain decimals that fit their fields, one space between.
+std::optional<HandOverRequest> ParseGo(std::string_view numbers)
+{
+    size_t first = numbers.find(WORD_SEPARATOR);
+    size_t second = first == std::string_view::npos ? first : numbers.find(WORD_SEPARATOR, first + 1);
+    if (second == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::optional<uint16_t> article = ParseDecimal<uint16_t>(numbers.substr(0, first));
+    std::optional<uint8_t> firstVerse = ParseDecimal<uint8_t>(numbers.substr(first + 1, second - first - 1));
+    std::optional<uint8_t> lastVerse = ParseDecimal<uint8_t>(numbers.substr(second + 1));
+    if (!article || !firstVerse || !lastVerse) {
+        return std::nullopt;
+    }
+    return HandOverRequest{HandOverVerb::GO, 0, PackVerses({*article, *firstVerse, *lastVerse})};
+}
+
 } // namespace
+
+uintptr_t PackVerses(VerseNumbers verses)
+{
+    return uintptr_t{verses.article} | (uintptr_t{verses.firstVerse} << FIRST_VERSE_SHIFT) |
+           (uintptr_t{verses.lastVerse} << LAST_VERSE_SHIFT);
+}
+
+VerseNumbers UnpackVerses(uintptr_t wParam)
+{
+    return {static_cast<uint16_t>(wParam & ARTICLE_MASK), static_cast<uint8_t>((wParam >> FIRST_VERSE_SHIFT) & BYTE_MASK),
+            static_cast<uint8_t>((wParam >> LAST_VERSE_SHIFT) & BYTE_MASK)};
+}
 
 std::optional<HandOverRequest> ParseHandOverRequest(std::string_view line)
 {
@@ -34,6 +68,9 @@ std::optional<HandOverRequest> ParseHandOverRequest(std::string_view line)
     }
     if (line == FOREGROUND_WORD) {
         return HandOverRequest{HandOverVerb::FOREGROUND, 0, 0};
+    }
+    if (line.starts_with(GO_WORD)) {
+        return ParseGo(line.substr(GO_WORD.size()));
     }
     if (!line.starts_with(SEND_WORD)) {
         return std::nullopt;
@@ -56,6 +93,11 @@ std::string FormatHandOverRequest(const HandOverRequest& request)
     switch (request.verb) {
     case HandOverVerb::RELATION: return std::string(RELATION_WORD) + LINE_END;
     case HandOverVerb::FOREGROUND: return std::string(FOREGROUND_WORD) + LINE_END;
+    case HandOverVerb::GO: {
+        VerseNumbers verses = UnpackVerses(request.wParam);
+        return std::string(GO_WORD) + std::to_string(verses.article) + WORD_SEPARATOR +
+               std::to_string(verses.firstVerse) + WORD_SEPARATOR + std::to_string(verses.lastVerse) + LINE_END;
+    }
     case HandOverVerb::SEND: break;
     }
     return std::string(SEND_WORD) + std::to_string(request.message) + WORD_SEPARATOR +

@@ -15,18 +15,33 @@
 //   "foreground"  -> "ok" once the window is in front
 //   "send M W"    -> "0" when the pair (M, W) is one the window accepts from outside (it is then
 //                    delivered after the answer has gone), "?" when it is not
+//   "go A F L"    -> "0" when the window accepts places ({MSG_GO_TO_VERSES, 0} is among the
+//                    messages it accepts): it gets MSG_GO_TO_VERSES with the three numbers packed
+//                    by PackVerses; "?" when it does not. A is an article, F and L the first and
+//                    last verse (both 0: the whole chapter); the window checks them against the book.
 // Any other line is answered with "?".
 
 // A longest request line, newline included; a longer one ends the connection.
 constexpr size_t HAND_OVER_LINE_CAP = 64;
 
-enum class HandOverVerb { RELATION, FOREGROUND, SEND };
+enum class HandOverVerb { RELATION, FOREGROUND, SEND, GO };
 
 struct HandOverRequest {
     HandOverVerb verb;
     unsigned message; // SEND only
-    uintptr_t wParam; // SEND only
+    uintptr_t wParam; // SEND only; for GO the numbers as PackVerses packs them
 };
+
+// A place as numbers only: an article and a first and last verse, in one message parameter.
+struct VerseNumbers {
+    uint16_t article;
+    uint8_t firstVerse;
+    uint8_t lastVerse;
+
+    bool operator==(const VerseNumbers&) const = default;
+};
+uintptr_t PackVerses(VerseNumbers verses);
+VerseNumbers UnpackVerses(uintptr_t wParam);
 
 // A message that a window found from another process passes on; any other is refused there.
 struct RemoteMessage {

@@ -53,6 +53,7 @@ struct MenuResource {
 };
 
 // Accelerator tables: a key with modifiers gives a command.
+constexpr unsigned ACCEL_SHIFT = 0x4;
 constexpr unsigned ACCEL_CONTROL = 0x8;
 constexpr unsigned ACCEL_ALT = 0x10;
 

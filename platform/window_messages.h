@@ -23,6 +23,7 @@ enum WindowMessage : unsigned {
     // page shows, in reading order. lParam points to a std::u16string the procedure fills; the
     // result is VISIBLE_TEXT_GIVEN when it did, 0 from a window that shows no such text.
     MSG_GET_VISIBLE_TEXT = 0x8001,
+    MSG_GO_TO_VERSES = 0x8002, // wParam: an article and verses as PackVerses (hand_over.h) packs them
 };
 
 constexpr intptr_t VISIBLE_TEXT_GIVEN = 1;

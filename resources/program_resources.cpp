@@ -17,7 +17,7 @@ constexpr MenuItemResource FILE_ITEMS[] = {
     {CMD_CHECK_UPDATES, u"Check For &Updates"},
     {CMD_INDEX, u"&Choose Article\bCtrl+D"},
     {0, u""},
-    {CMD_FONT, u"F&ont\bCtrl+F"},
+    {CMD_FONT, u"F&ont\bCtrl+Shift+F"},
     {CMD_REVERSE, u"Re&verse"},
     {0, u""},
     {CMD_COPY, u"&Copy\bCtrl+C"},
@@ -30,6 +30,7 @@ constexpr MenuItemResource GO_ITEMS[] = {
     {CMD_BOOKMARK, u"&Bookmark"},
     {CMD_PREVIOUS_ARTICLE, u"&Previous Article"},
     {CMD_NEXT_ARTICLE, u"&Next Article"},
+    {CMD_GO_TO, u"Go &To...\bCtrl+G"},
     {0, u""},
     {CMD_SEARCH, u"&Search\bAlt+F3"},
     {CMD_SEARCH_AGAIN, u"Search A&gain\bF3"},
@@ -49,11 +50,13 @@ constexpr unsigned VK_KEY_C = 'C';
 constexpr unsigned VK_KEY_D = 'D';
 constexpr unsigned VK_KEY_E = 'E';
 constexpr unsigned VK_KEY_F = 'F';
+constexpr unsigned VK_KEY_G = 'G';
 constexpr unsigned VK_KEY_Q = 'Q';
 
 constexpr AcceleratorEntry MAIN_ACCELERATORS[] = {
     {ACCEL_CONTROL, VK_KEY_D, CMD_INDEX},
-    {ACCEL_CONTROL, VK_KEY_F, CMD_FONT},
+    {ACCEL_CONTROL | ACCEL_SHIFT, VK_KEY_F, CMD_FONT},
+    {ACCEL_CONTROL, VK_KEY_G, CMD_GO_TO},
     {ACCEL_CONTROL, VK_KEY_C, CMD_COPY},
     {ACCEL_CONTROL, VK_KEY_E, CMD_APPEND},
     {ACCEL_CONTROL, VK_KEY_Q, CMD_EXIT},
@@ -262,6 +265,13 @@ constexpr DialogItemTemplate SEARCH_DIALOG_ITEMS[] = {
     {DialogItemKind::STATIC_BITMAP, STATIC_ITEM_ID, u"", 7, 71, 0, 0, ITEM_STYLE | SS_BITMAP, KEYBOARD_BITMAP_ID},
 };
 
+// Go To dialog 120: a place typed in reading order, and under it what was wrong with it.
+constexpr unsigned PLACE_STYLE = ITEM_STYLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+constexpr DialogItemTemplate GO_TO_DIALOG_ITEMS[] = {
+    {DialogItemKind::EDIT, PLACE_EDIT_ID, u"", 7, 7, 140, 14, PLACE_STYLE, 0, u"Place"},
+    {DialogItemKind::STATIC_TEXT, PLACE_ERROR_ID, u"", 7, 25, 140, 10, ITEM_STYLE | SS_NOPREFIX, 0},
+};
+
 // Index dialog 118: no items; its client area is one surface the procedure draws, with a
 // vertical scroll bar.
 constexpr DialogTemplate DIALOGS[] = {
@@ -273,6 +283,8 @@ constexpr DialogTemplate DIALOGS[] = {
      DIALOG_FONT_POINT_SIZE, FONT_DIALOG_ITEMS},
     {SEARCH_DIALOG_ID, u"Orvanel", 0, 0, 126, 131, DIALOG_STYLE, WS_EX_CAPTIONOKBTN, DIALOG_FONT_NAME,
      DIALOG_FONT_POINT_SIZE, SEARCH_DIALOG_ITEMS},
+    {GO_TO_DIALOG_ID, u"Go To", 0, 0, 154, 42, DIALOG_STYLE, WS_EX_CAPTIONOKBTN, DIALOG_FONT_NAME,
+     DIALOG_FONT_POINT_SIZE, GO_TO_DIALOG_ITEMS},
 };
 
 constexpr int ICON_SMALL_SIZE = 16;

@@ -14,6 +14,7 @@ enum ResourceId : int {
     SEARCH_DIALOG_ID = 115,
     INDEX_DIALOG_ID = 118,
     KEYBOARD_BITMAP_ID = 119,
+    GO_TO_DIALOG_ID = 120,
     CLOSED_GROUP_BITMAP_ID = 201, // the index pictures, 9 x 9 monochrome
     OPEN_GROUP_BITMAP_ID = 202,
     ARTICLE_BITMAP_ID = 203,
@@ -32,6 +33,7 @@ enum Command : unsigned {
     CMD_BOOKMARK = 123,
     CMD_CHECK_UPDATES = 129,
     CMD_TODAY = 130, // no menu item: a second start with "/today" sends it
+    CMD_GO_TO = 131,
     CMD_MENU_FILE = 40001,
     CMD_MENU_GO = 40002,
     CMD_ABOUT = 40004,
@@ -41,7 +43,7 @@ enum Command : unsigned {
     CMD_APPEND = 40009,
 };
 
-// Items of the font dialog, the search dialog and the About box.
+// Items of the font dialog, the search dialog, the About box and the Go To dialog.
 enum DialogItemId : int {
     STATIC_ITEM_ID = -1, // items the procedures never address
     FACE_LIST_ID = 1001,
@@ -52,6 +54,8 @@ enum DialogItemId : int {
     SIZE_LIST_ID = 1006,
     PATTERN_EDIT_ID = 1013,
     HOME_LINK_ID = 1025,
+    PLACE_EDIT_ID = 1030,
+    PLACE_ERROR_ID = 1031,
 };
 
 // The tool bar's bitmap: six square pictures side by side.

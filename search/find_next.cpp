@@ -27,9 +27,8 @@ void ShowMatch(WindowHandle window, ArticleView* view, uint16_t hit, uint16_t ma
 
 } // namespace
 
-void SetSearchPattern(const char16_t* text)
+void StorePattern(const char16_t* text, int32_t base, uint8_t* pattern)
 {
-    const int32_t base = appState.font.fontAsciiBase;
     int stored = 0;
     for (int i = 0; text[i] != 0 && i < SEARCH_PATTERN_LIMIT; ++i) {
         char16_t unit = text[i];
@@ -39,9 +38,14 @@ void SetSearchPattern(const char16_t* text)
         uint8_t byte = unit >= base && unit < base + HEBREW_LETTER_COUNT
                            ? static_cast<uint8_t>(unit - base + LETTER_CODE_FIRST)
                            : static_cast<uint8_t>(unit & LOW_BYTE);
-        appState.searchString[stored++] = byte;
+        pattern[stored++] = byte;
     }
-    appState.searchString[stored] = 0;
+    pattern[stored] = 0;
+}
+
+void SetSearchPattern(const char16_t* text)
+{
+    StorePattern(text, appState.font.fontAsciiBase, appState.searchString);
 }
 
 int FindNext(WindowHandle window)

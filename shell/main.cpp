@@ -9,10 +9,13 @@
 #include "platform/window_messages.h"
 #include "resources/book_module.h"
 #include "resources/program_resources.h"
+#include "shell/find_command.h"
 #include "shell/main_window.h"
 #include "shell/render_command.h"
 #include "shell/start_up.h"
 #include "shell/today_command.h"
+#include "state/app_state.h"
+#include "store/places.h"
 
 namespace {
 
@@ -27,6 +30,11 @@ void PrintUsage()
                 "       orvanel --render N --out FILE.png [--size WxH] [--font FACE:SIZE] [--top ROW]\n"
                 "               [--select START:END]   paint article N's page into a PNG\n"
                 "       orvanel --today [YYYY-MM-DD] print the Hebrew date and the psalms of the day\n"
+                "       orvanel --go PLACE         open at a place (\"משלי ג ה\", \"Ps 23:1-3\"), or send the\n"
+                "                                  running reader there; exit 2 for a place it cannot read\n"
+                "       orvanel --find PATTERN [--whole-words] [--exact-finals]\n"
+                "               print every verse where PATTERN occurs (* any run, ? any one letter):\n"
+                "               PLACE<TAB>verse; exit 0 found, 1 nothing found, 2 a pattern it cannot take\n"
                 "       orvanel --help | --version\n"
                 "environment: ORVANEL_TODAY=YYYY-MM-DD  the day /today and --today take as today\n");
 }
@@ -54,6 +62,25 @@ int CloseRunningReader()
     return 0;
 }
 
+// "--go PLACE": the place's words may come as one argument or several. A place that cannot be
+// read ends here, before anything starts.
+int GoToPlaceFromCommandLine(int argc, char** argv, ModuleHandle program)
+{
+    std::u16string typed;
+    for (int i = 2; i < argc; ++i) {
+        typed += (i > 2 ? u" " : u"") + Utf8ToUtf16(argv[i]);
+    }
+    appState.instance = program;
+    Place place{};
+    std::u16string error;
+    if (!ParsePlace(typed, &place, &error)) {
+        std::fprintf(stderr, "orvanel: --go: %s\n", Utf16ToUtf8(error).c_str());
+        return EXIT_USAGE;
+    }
+    PlatformApplication application(argc, argv);
+    return ReaderMain(program, u"", SW_SHOWNORMAL, &place);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -75,6 +102,13 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "--today") == 0) {
         return RunTodayCommand(argc, argv);
     }
+    if (argc > 1 && std::strcmp(argv[1], "--find") == 0) {
+        return RunFindCommand(argc, argv);
+    }
+    static const ResourceModule program = ProgramResources(BOOK_MODULE.entries);
+    if (argc > 1 && std::strcmp(argv[1], "--go") == 0) {
+        return GoToPlaceFromCommandLine(argc, argv, &program);
+    }
     std::u16string commandLine;
     for (int i = 1; i < argc; ++i) {
         if (argv[i][0] == '-') {
@@ -84,7 +118,6 @@ int main(int argc, char** argv)
         }
         commandLine += (i > 1 ? u" " : u"") + Utf8ToUtf16(argv[i]);
     }
-    static const ResourceModule program = ProgramResources(BOOK_MODULE.entries);
     PlatformApplication application(argc, argv);
     return ReaderMain(&program, commandLine, SW_SHOWNORMAL);
 }

@@ -4,6 +4,7 @@
 
 #include "export/clipboard_export.h"
 #include "index/bookmarks.h"
+#include "index/go_to_place.h"
 #include "index/navigation.h"
 #include "platform/dialog.h"
 #include "platform/scroll_steps.h"
@@ -13,6 +14,7 @@
 #include "search/search_dialog.h"
 #include "search/search_engine.h"
 #include "shell/about_dialog.h"
+#include "shell/go_to_dialog.h"
 #include "shell/check_marks.h"
 #include "shell/font_dialog.h"
 #include "shell/full_screen.h"
@@ -169,6 +171,9 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
     case CMD_TODAY:
         GoToTodaysPortion(window);
         return COMMAND_HANDLED;
+    case CMD_GO_TO:
+        RunGoToDialog(window);
+        return COMMAND_HANDLED;
     case CMD_ABOUT:
         RunAboutDialog(window);
         return COMMAND_HANDLED;
@@ -218,7 +223,11 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
         RunAboutDialog(window);
         return 0;
     case MSG_KEY_DOWN:
+        DropPlaceHighlight(window);
         return HandleKey(window, static_cast<unsigned>(wParam)) ? KEY_HANDLED : KEY_NOT_IN_TABLE;
+    case MSG_GO_TO_VERSES:
+        GoToVerseNumbers(window, UnpackVerses(wParam));
+        return 0;
     case MSG_COMMAND:
         if (HandleCommand(window, wParam) == COMMAND_HANDLED) {
             return 0;

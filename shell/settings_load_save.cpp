@@ -66,6 +66,8 @@ void WriteSettings()
         WriteProductDword(LAST_POSITION_VALUE, appState.view->topLine);
     }
     WriteProductDword(FLAGS_VALUE, appState.flags);
+    WriteProductDword(SEARCH_FOLD_FINALS_VALUE, appState.searchOptions.foldFinals ? 1 : 0);
+    WriteProductDword(SEARCH_WHOLE_WORDS_VALUE, appState.searchOptions.wholeWords ? 1 : 0);
     if (appState.currentArticle != 0) {
         WriteProductDword(LESSON_VALUE, appState.currentArticle);
     }
@@ -94,6 +96,10 @@ void LoadSettings()
     appState.lastPosition = static_cast<uint16_t>(ReadProductDword(LAST_POSITION_VALUE, 0) & LOW_16_BITS);
     appState.flags = static_cast<uint32_t>(ReadProductDword(FLAGS_VALUE, static_cast<int32_t>(DEFAULT_FLAGS)));
     appState.currentArticle = static_cast<uint16_t>(ReadProductDword(LESSON_VALUE, 0) & LOW_16_BITS);
+    appState.searchOptions.foldFinals =
+        ReadProductDword(SEARCH_FOLD_FINALS_VALUE, DEFAULT_SEARCH_OPTIONS.foldFinals ? 1 : 0) != 0;
+    appState.searchOptions.wholeWords =
+        ReadProductDword(SEARCH_WHOLE_WORDS_VALUE, DEFAULT_SEARCH_OPTIONS.wholeWords ? 1 : 0) != 0;
     for (int i = 0; i < INDEX_ICON_COUNT; ++i) {
         appState.indexIcons[i] = LoadBitmapResource(appState.instance, INDEX_ICON_RESOURCE_FIRST + i);
     }

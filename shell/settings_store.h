@@ -22,6 +22,9 @@ inline constexpr const char16_t* LAST_POSITION_VALUE = u"LastPosition";
 inline constexpr const char16_t* FLAGS_VALUE = u"Flags";
 inline constexpr const char16_t* LESSON_VALUE = u"Lesson";
 inline constexpr const char16_t* BOOKMARKS_VALUE = u"Bookmarks";
+// The search options, 1 or 0 (SearchOptions); absent means the default.
+inline constexpr const char16_t* SEARCH_FOLD_FINALS_VALUE = u"SearchFinalsMatchPlain";
+inline constexpr const char16_t* SEARCH_WHOLE_WORDS_VALUE = u"SearchWholeWords";
 
 // Values of MAKER_KEY.
 inline constexpr const char16_t* IGNORE_ACTIVATE_VALUE = u"IgnoreActivate";

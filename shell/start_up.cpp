@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "index/daily_psalms.h"
+#include "index/go_to_place.h"
 #include "index/navigation.h"
 #include "platform/instance.h"
 #include "platform/menu.h"
@@ -14,6 +15,7 @@
 #include "resources/resource_ids.h"
 #include "state/app_state.h"
 #include "shell/font_dialog.h"
+#include "shell/go_to_dialog.h"
 #include "shell/main_window.h"
 #include "shell/settings_load_save.h"
 #include "shell/settings_store.h"
@@ -32,6 +34,7 @@ constexpr RemoteMessage MESSAGES_FROM_OTHER_STARTS[] = {
     {MSG_COMMAND, CMD_INDEX},
     {MSG_COMMAND, CMD_TODAY},
     {MSG_CLOSE_READER, 0},
+    {MSG_GO_TO_VERSES, 0}, // a place, checked when it arrives
 };
 
 bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b)
@@ -50,13 +53,15 @@ bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b)
 }
 
 // Another reader runs: open its index when it is in front, bring it forward when another
-// program is, and leave it alone while one of its dialogs is. Asked for "/today", it goes to
-// today's portion wherever the foreground is: the word names what the user wants shown. False
-// when the reader did not answer.
-bool HandOverToRunningReader(WindowHandle running)
+// program is, and leave it alone while one of its dialogs is. Asked for "/today" or a place, it
+// goes there wherever the foreground is: the words name what the user wants shown. False when the
+// reader did not answer.
+bool HandOverToRunningReader(WindowHandle running, const Place* startPlace)
 {
     ForegroundRelation relation = GetForegroundRelation(running);
-    if (appState.todayRequested != 0) {
+    if (startPlace != nullptr) {
+        SendMessage(running, MSG_GO_TO_VERSES, PackVerses(VerseNumbersOfPlace(*startPlace)), 0);
+    } else if (appState.todayRequested != 0) {
         SendMessage(running, MSG_COMMAND, CMD_TODAY, 0);
     } else if (relation == FOREGROUND_IS_WINDOW) {
         SendMessage(running, MSG_COMMAND, CMD_INDEX, 0);
@@ -85,12 +90,12 @@ bool RegisterMainWindowClass(ModuleHandle instance, std::u16string_view classNam
     return RegisterWindowClass(windowClass);
 }
 
-WindowHandle StartInstance(int showCommand, int* exitCode)
+WindowHandle StartInstance(int showCommand, int* exitCode, const Place* startPlace)
 {
     *exitCode = 0;
     WindowHandle running = FindOrClaimWindow(MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE, MESSAGES_FROM_OTHER_STARTS);
     if (running != nullptr) {
-        if (!HandOverToRunningReader(running)) {
+        if (!HandOverToRunningReader(running, startPlace)) {
             std::fprintf(stderr, "orvanel: %s\n", RUNNING_READER_SILENT);
             *exitCode = EXIT_NOT_REACHED;
         }
@@ -100,7 +105,12 @@ WindowHandle StartInstance(int showCommand, int* exitCode)
     LoadSettings();
     SetCurrentArticle(0);
     PsalmVerse todaysStart{};
-    bool today = appState.todayRequested != 0 && SettleTodaysPortion(&todaysStart);
+    bool today = startPlace == nullptr && appState.todayRequested != 0 && SettleTodaysPortion(&todaysStart);
+    if (startPlace != nullptr) {
+        SetCurrentArticle(PlaceArticle(*startPlace));
+        // The same chapter as when the reader closed is still shown from the place.
+        appState.lastPosition = 0;
+    }
     RegisterMainWindowClass(appState.instance, MAIN_WINDOW_CLASS);
     unsigned style = WS_VISIBLE;
     if ((appState.flags & SCROLL_BAR_FLAGS) != 0) {
@@ -128,6 +138,9 @@ WindowHandle StartInstance(int showCommand, int* exitCode)
     if (today) {
         ShowPsalmVerse(window, todaysStart);
     }
+    if (startPlace != nullptr) {
+        ShowPlace(window, *startPlace);
+    }
     return window;
 }
 
@@ -142,7 +155,7 @@ void LoadMakerSettings()
                                      : GUTTER_FOR_SCREEN;
 }
 
-int ReaderMain(ModuleHandle instance, std::u16string_view commandLine, int showCommand)
+int ReaderMain(ModuleHandle instance, std::u16string_view commandLine, int showCommand, const Place* startPlace)
 {
     std::memset(&appState, 0, sizeof appState);
     appState.instance = instance;
@@ -151,7 +164,7 @@ int ReaderMain(ModuleHandle instance, std::u16string_view commandLine, int showC
         appState.todayRequested = 1;
     }
     int startExitCode = 0;
-    if (StartInstance(showCommand, &startExitCode) == nullptr) {
+    if (StartInstance(showCommand, &startExitCode, startPlace) == nullptr) {
         return startExitCode;
     }
     return RunMessageLoop(LoadAccelerators(appState.instance, MAIN_ACCELERATOR_ID));

@@ -49,6 +49,14 @@ constexpr uint32_t TAP_AXIS_VERTICAL = 0x10000000;
 constexpr uint32_t TAP_PAGING_ON = 0x80000000;
 constexpr uint32_t DEFAULT_FLAGS = 0xD1140040;
 
+// How the search compares: finals with their plain letters (ך/כ, ם/מ, ן/נ, ף/פ, ץ/צ), and hits
+// only where a word starts and ends. Both false compare stored bytes exactly.
+struct SearchOptions {
+    bool foldFinals;
+    bool wholeWords;
+};
+constexpr SearchOptions DEFAULT_SEARCH_OPTIONS = {true, false};
+
 using BookmarkList = uint16_t*; // article numbers in the order bookmarked, ending with 0
 
 // bookmarkCount is 16 bits wide; a list never grows past this.
@@ -62,6 +70,7 @@ struct AppState {
     uint32_t flags;
     uint16_t currentArticle;
     uint8_t searchString[SEARCH_STRING_CAPACITY];
+    SearchOptions searchOptions;
     ArticleView* view;
     WindowHandle mainWindow;
     WindowHandle menuBar;

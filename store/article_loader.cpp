@@ -23,7 +23,7 @@ void StoreError(int* errorOut, int code)
 
 } // namespace
 
-uint8_t* UnpackContainer(const uint8_t* body, uint16_t bodyLength, int* errorOut)
+uint8_t* UnpackContainer(const uint8_t* body, uint16_t bodyLength, int* errorOut, uint32_t* textLength)
 {
     if (bodyLength < MIN_BODY_LENGTH) {
         StoreError(errorOut, LOAD_ERROR_BAD_CONTAINER);
@@ -38,10 +38,14 @@ uint8_t* UnpackContainer(const uint8_t* body, uint16_t bodyLength, int* errorOut
     }
     stream.textLength = ReadBigEndian16(body + 2);
     stream.source = body + STREAM_OFFSET_IN_BODY;
-    return UnCompress(stream, errorOut);
+    uint8_t* text = UnCompress(stream, errorOut);
+    if (text != nullptr && textLength != nullptr) {
+        *textLength = stream.textLength;
+    }
+    return text;
 }
 
-uint8_t* LoadArticle(int number, int* errorOut)
+uint8_t* LoadArticle(int number, int* errorOut, uint32_t* textLength)
 {
     if (number < 1) {
         return nullptr;
@@ -68,5 +72,5 @@ uint8_t* LoadArticle(int number, int* errorOut)
         StoreError(errorOut, LOAD_ERROR_BAD_CONTAINER);
         return nullptr;
     }
-    return UnpackContainer(bytes + CONTAINER_HEAD_SIZE, bodyLength, errorOut);
+    return UnpackContainer(bytes + CONTAINER_HEAD_SIZE, bodyLength, errorOut, textLength);
 }

@@ -45,3 +45,12 @@ uint16_t ReadingStartOffset(const uint8_t* article, const uint8_t* record)
     }
     return static_cast<uint16_t>(text + first - article);
 }
+
+int CountVerses(const uint8_t* article)
+{
+    int count = 0;
+    for (const uint8_t* record = article; record[0] != 0; record = NextParagraphRecord(record)) {
+        count += record[0] == VERSE_FLAGS ? 1 : 0;
+    }
+    return count;
+}

@@ -13,3 +13,6 @@ const uint8_t* FindVerseRecord(const uint8_t* article, int verse);
 // article's start: the first non-space byte of its text, or for right-to-left text (stored in
 // display order) the last. The text's start when it holds nothing but spaces.
 uint16_t ReadingStartOffset(const uint8_t* article, const uint8_t* record);
+
+// How many verse records a decompressed article holds.
+int CountVerses(const uint8_t* article);

@@ -67,6 +67,7 @@ struct ArticleView {
     uint16_t lastTopLine;
     uint16_t selStart; // highlighted stored range [selStart, selEnd); both 0: none
     uint16_t selEnd;
+    bool selectionUntilKey; // the selection marks a place gone to: the next key takes it away
 };
 
 // --- creation, layout, fonts (view/article_view.cpp, view/layout*.cpp, view/view_fonts.cpp) ---

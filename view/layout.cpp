@@ -108,6 +108,7 @@ int LayoutArticle(ArticleView* view, uint8_t* text, bool replace)
     }
     view->selStart = 0;
     view->selEnd = 0;
+    view->selectionUntilKey = false;
     view->rowCount = 0;
     view->lastTopLine = 0;
     if (text == nullptr) {

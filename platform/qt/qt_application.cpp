@@ -94,6 +94,9 @@ QKeySequence SequenceOf(const AcceleratorEntry& entry)
     if ((entry.modifiers & ACCEL_ALT) != 0) {
         key |= Qt::AltModifier;
     }
+    if ((entry.modifiers & ACCEL_SHIFT) != 0) {
+        key |= Qt::ShiftModifier;
+    }
     return QKeySequence(key);
 }
 

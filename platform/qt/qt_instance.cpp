@@ -20,6 +20,7 @@
 #include "platform/qt/qt_window.h"
 #include "platform/text_encoding.h"
 #include "platform/window.h"
+#include "platform/window_messages.h"
 
 namespace {
 
@@ -98,7 +99,8 @@ public:
     // Only the message and wParam cross; the other side refuses what it does not accept.
     intptr_t Send(unsigned message, uintptr_t wParam, intptr_t) override
     {
-        Ask({HandOverVerb::SEND, message, wParam});
+        // A place travels as its own request, numbers only.
+        Ask({message == MSG_GO_TO_VERSES ? HandOverVerb::GO : HandOverVerb::SEND, message, wParam});
         return 0;
     }
     Rect ClientRect() const override { return {}; }
@@ -301,6 +303,12 @@ std::string HandOverClient::Answer(const std::string& line)
             return REFUSED_ANSWER;
         }
         server_->Deliver(request->message, request->wParam);
+        return DELIVERED_ANSWER;
+    case HandOverVerb::GO:
+        if (!server_->Accepts(MSG_GO_TO_VERSES, 0)) {
+            return REFUSED_ANSWER;
+        }
+        server_->Deliver(MSG_GO_TO_VERSES, request->wParam);
         return DELIVERED_ANSWER;
     }
     return REFUSED_ANSWER;

@@ -68,6 +68,41 @@ TEST(HandOverTest, FormattedRequestsParseBack)
     }
 }
 
+TEST(HandOverTest, APlaceTravelsAsThreeNumbers)
+{
+    struct GoCase {
+        std::string_view line;
+        bool valid;
+        VerseNumbers verses;
+    };
+    const GoCase cases[] = {
+        {"go 119 97 97", true, {119, 97, 97}},
+        {"go 23 1 3", true, {23, 1, 3}},
+        {"go 153 0 0", true, {153, 0, 0}},
+        {"go 65535 255 255", true, {65535, 255, 255}},
+        {"go 65536 1 1", false, {}},
+        {"go 1 256 1", false, {}},
+        {"go 1 1", false, {}},
+        {"go 1 1 1 1", false, {}},
+        {"go  1 1 1", false, {}},
+        {"go 1 01 1", false, {}},
+        {"go 1 1 -1", false, {}},
+        {"go 1 1 1 ", false, {}},
+        {"Go 1 1 1", false, {}},
+        {"go", false, {}},
+    };
+    for (const GoCase& c : cases) {
+        std::optional<HandOverRequest> request = ParseHandOverRequest(c.line);
+        ASSERT_EQ(request.has_value(), c.valid) << '"' << c.line << '"';
+        if (!c.valid) {
+            continue;
+        }
+        EXPECT_EQ(request->verb, HandOverVerb::GO);
+        EXPECT_EQ(UnpackVerses(request->wParam), c.verses) << c.line;
+        EXPECT_EQ(FormatHandOverRequest(*request), std::string(c.line) + '\n');
+    }
+}
+
 TEST(HandOverTest, AcceptedMessagesAreExactPairs)
 {
     const RemoteMessage accepted[] = {{273, 119}, {1023, 0}};

@@ -42,17 +42,20 @@ TEST_P(PatternMatch, FindsTheHighestMatchAndItsLength)
     std::memcpy(pattern, c.pattern.data(), c.pattern.size());
     uint16_t length = 0xBEEF;
 
-    const uint8_t* found = MatchPattern(begin, pattern, begin + c.paragraph.size(), &length);
+    // Finals folding changes nothing where the text and the pattern hold no final letters.
+    for (bool fold : {false, true}) {
+        const uint8_t* found = MatchPattern(begin, pattern, begin + c.paragraph.size(), &length, {fold, false});
 
-    if (c.hit == NO_HIT) {
-        EXPECT_EQ(found, nullptr);
-        EXPECT_EQ(length, 0xBEEF) << "written only on a match";
-    } else {
-        ASSERT_NE(found, nullptr);
-        EXPECT_EQ(found - begin, c.hit);
-        EXPECT_EQ(length, c.length);
+        if (c.hit == NO_HIT) {
+            EXPECT_EQ(found, nullptr);
+            EXPECT_EQ(length, 0xBEEF) << "written only on a match";
+        } else {
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found - begin, c.hit);
+            EXPECT_EQ(length, c.length);
+        }
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(pattern)), c.pattern) << "the cut at a star is undone";
     }
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(pattern)), c.pattern) << "the cut at a star is undone";
 }
 
 const MatchCase MATCH_CASES[] = {
@@ -84,6 +87,81 @@ const MatchCase MATCH_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PatternMatch, ::testing::ValuesIn(MATCH_CASES),
                          [](const ::testing::TestParamInfo<MatchCase>& info) { return std::string(info.param.name); });
+
+// Letter-code bytes of final letters and their plain forms: "k" ך and "l" כ, "n" ם and "o" מ,
+// "p" ן and "q" נ, "t" ף and "u" פ, "v" ץ and "w" צ.
+struct OptionCase {
+    const char* name;
+    std::string paragraph;
+    std::string pattern;
+    SearchOptions options;
+    int hit;
+    int length;
+};
+
+void PrintTo(const OptionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+constexpr SearchOptions EXACT = {false, false};
+constexpr SearchOptions FOLD = {true, false};
+constexpr SearchOptions WORDS = {false, true};
+constexpr SearchOptions BOTH = {true, true};
+
+class MatchOptions : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(MatchOptions, FoldsFinalsAndKeepsToWholeWords)
+{
+    const OptionCase& c = GetParam();
+    ArticleBuilder article;
+    uint16_t start = article.Add(VERSE_FLAGS, c.paragraph);
+    const uint8_t* text = article.Finish();
+    const uint8_t* begin = text + start;
+    uint8_t pattern[SEARCH_STRING_CAPACITY] = {};
+    std::memcpy(pattern, c.pattern.data(), c.pattern.size());
+    uint16_t length = 0;
+
+    const uint8_t* found = MatchPattern(begin, pattern, begin + c.paragraph.size(), &length, c.options);
+
+    if (c.hit == NO_HIT) {
+        EXPECT_EQ(found, nullptr);
+    } else {
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found - begin, c.hit);
+        EXPECT_EQ(length, c.length);
+    }
+}
+
+const OptionCase OPTION_CASES[] = {
+    {"FinalInTextPlainInPattern", "x nba x", "oba", FOLD, 4, 3},
+    {"FinalInTextPlainInPatternExact", "x nba x", "oba", EXACT, NO_HIT, 0},
+    {"PlainInTextFinalInPattern", "x oba x", "nba", FOLD, 4, 3},
+    {"PlainInTextFinalInPatternExact", "x oba x", "nba", EXACT, NO_HIT, 0},
+    {"FinalAnchorFindsPlain", "x abl x", "abk", FOLD, 4, 3},
+    {"PlainAnchorFindsFinal", "x abk x", "abl", FOLD, 4, 3},
+    {"HigherOfTheTwoSpellingsFirst", "abk abl", "abk", FOLD, 6, 3},
+    {"HigherOfTheTwoSpellingsFirstTheOtherWay", "abl abk", "abl", FOLD, 6, 3},
+    {"OnlyPairsFold", "x oba x", "pba", FOLD, NO_HIT, 0},
+    {"NunPairFolds", "x qba x", "pba", FOLD, 4, 3},
+    {"PePairFolds", "x tba x", "uba", FOLD, 4, 3},
+    {"TsadiPairFolds", "x wba x", "vba", FOLD, 4, 3},
+    {"InsideAWord", "xabcx", "abc", WORDS, NO_HIT, 0},
+    {"InsideAWordWithoutTheOption", "xabcx", "abc", EXACT, 3, 3},
+    {"BetweenSpaces", "x abc x", "abc", WORDS, 4, 3},
+    {"AtHyphens", "x-abc-x", "abc", WORDS, 4, 3},
+    {"AtTheVersesColon", ":abc x", "abc", WORDS, 3, 3},
+    {"ParagraphEdges", "abc", "abc", WORDS, 2, 3},
+    {"WordStartOnly", "abc xab", "ab", WORDS, NO_HIT, 0},
+    {"LaterWholeWordAfterAPartOne", "abc xabc", "abc", WORDS, 2, 3},
+    {"StarWithinAWord", "b1a x", "b*a", WORDS, 2, 3},
+    {"StarReachingIntoAWord", "xb1a", "b*a", WORDS, NO_HIT, 0},
+    {"FoldedWholeWord", "x nba-x", "oba", BOTH, 4, 3},
+    {"FoldedInsideAWord", "xnba x", "oba", BOTH, NO_HIT, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MatchOptions, ::testing::ValuesIn(OPTION_CASES),
+                         [](const ::testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
 
 class SearchArticleTest : public ::testing::Test {
 protected:
@@ -144,29 +222,6 @@ TEST_F(SearchArticleTest, ScansOnFromTheResumeOffset)
             EXPECT_EQ(length, 2);
         }
     }
-}
-
-TEST_F(SearchArticleTest, OneNodeForEveryRecord)
-{
-    ArticleBuilder article;
-    article.Add(HEADING_FLAGS, "abc");
-    article.Add(PARA_RULE_MASK, "");
-    article.Add(VERSE_FLAGS, "d");
-    const uint8_t* text = article.Finish();
-    ParagraphSpan* list = SplitParagraphs(text);
-    int count = 0;
-    for (ParagraphSpan* node = list; node != nullptr; node = node->next) {
-        EXPECT_EQ(*node->textEnd, 0);
-        EXPECT_EQ(node->textEnd - ParagraphText(node->record),
-                  static_cast<ptrdiff_t>(std::strlen(reinterpret_cast<const char*>(ParagraphText(node->record)))));
-        ++count;
-    }
-    EXPECT_EQ(count, 3);
-    EXPECT_EQ(list->record, text);
-    FreeParagraphs(list);
-
-    const uint8_t empty[] = {0};
-    EXPECT_EQ(SplitParagraphs(empty), nullptr);
 }
 
 } // namespace

@@ -103,6 +103,28 @@ TEST_F(SettingsLoadSaveTest, ExitWritesWhatItHolds)
     EXPECT_EQ(TakeQuitRequest(), 0);
 }
 
+TEST_F(SettingsLoadSaveTest, SearchOptionsKeepTheirOwnValues)
+{
+    LoadSettings();
+    EXPECT_TRUE(appState.searchOptions.foldFinals) << "finals match plain letters unless told otherwise";
+    EXPECT_FALSE(appState.searchOptions.wholeWords);
+
+    SetStoredDword(PRODUCT_KEY, u"SearchFinalsMatchPlain", 0);
+    SetStoredDword(PRODUCT_KEY, u"SearchWholeWords", 1);
+    SetStoredText(PRODUCT_KEY, u"Flags", u"2048");
+    LoadSettings();
+    EXPECT_FALSE(appState.searchOptions.foldFinals);
+    EXPECT_TRUE(appState.searchOptions.wholeWords);
+    EXPECT_EQ(appState.flags, 0x800u) << "the option word is not where the options live";
+
+    appState.searchOptions = {true, false};
+    SaveSettingsAndQuit();
+    TakeQuitRequest();
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"SearchFinalsMatchPlain"), (StoredValue{REG_DWORD, DwordBytes(1)}));
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"SearchWholeWords"), (StoredValue{REG_DWORD, DwordBytes(0)}));
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"Flags"), (StoredValue{REG_DWORD, DwordBytes(0x800)}));
+}
+
 TEST_F(SettingsLoadSaveTest, ExitLeavesEmptyAndZeroValuesAsStored)
 {
     SetStoredText(PRODUCT_KEY, u"FontName", u"Keep");

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/text_encoding.h"
-#include "tools/book/hebrew_numerals.h"
+#include "store/hebrew_numerals.h"
 #include "tools/book/letter_code_encoding.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "store/records.h"
 #include "tools/book/display_order.h"
-#include "tools/book/hebrew_numerals.h"
+#include "store/hebrew_numerals.h"
 #include "tools/book/letter_code_encoding.h"
 
 namespace {

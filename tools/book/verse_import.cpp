@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "tools/book/hebrew_numerals.h"
+#include "store/hebrew_numerals.h"
 
 namespace {
 

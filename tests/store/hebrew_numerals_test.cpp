@@ -1,4 +1,4 @@
-#include "tools/book/hebrew_numerals.h"
+#include "store/hebrew_numerals.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include "search/find_all.h"
 #include "search/search_engine.h"
 #include "store/records.h"
-#include "tests/search/article_builder.h"
+#include "tests/support/article_builder.h"
 
 namespace {
 
@@ -21,8 +21,10 @@ struct Listed {
 
 std::vector<Listed> FindIn(ArticleBuilder& article, const std::string& pattern, SearchOptions options)
 {
-    const size_t length = article.bytes.size();
-    const uint8_t* text = article.Finish();
+    const std::vector<uint8_t>& bytes = article.FinishedBytes();
+    // As the loader counts a shipped article: every byte before its last 0.
+    const size_t length = bytes.size() - 1;
+    const uint8_t* text = bytes.data();
     std::vector<Listed> found;
     std::string stored = pattern;
     FindAllInArticle(text, length, PSALM_23, reinterpret_cast<uint8_t*>(stored.data()), options,

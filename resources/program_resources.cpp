@@ -50,6 +50,7 @@ constexpr unsigned VK_KEY_D = 'D';
 constexpr unsigned VK_KEY_E = 'E';
 constexpr unsigned VK_KEY_F = 'F';
 constexpr unsigned VK_KEY_Q = 'Q';
+constexpr unsigned VK_KEY_0 = '0';
 
 constexpr AcceleratorEntry MAIN_ACCELERATORS[] = {
     {ACCEL_CONTROL, VK_KEY_D, CMD_INDEX},
@@ -59,6 +60,10 @@ constexpr AcceleratorEntry MAIN_ACCELERATORS[] = {
     {ACCEL_CONTROL, VK_KEY_Q, CMD_EXIT},
     {ACCEL_ALT, VK_F3, CMD_SEARCH},
     {0, VK_F3, CMD_SEARCH_AGAIN},
+    {ACCEL_CONTROL, VK_ADD, CMD_ZOOM_IN},
+    {ACCEL_CONTROL, VK_OEM_PLUS, CMD_ZOOM_IN},
+    {ACCEL_CONTROL, VK_OEM_MINUS, CMD_ZOOM_OUT},
+    {ACCEL_CONTROL, VK_KEY_0, CMD_ZOOM_RESET},
 };
 
 constexpr AcceleratorResource ACCELERATORS[] = {

@@ -39,6 +39,9 @@ enum Command : unsigned {
     CMD_FONT = 40006,
     CMD_COPY = 40007,
     CMD_APPEND = 40009,
+    CMD_ZOOM_IN = 40010,
+    CMD_ZOOM_OUT = 40011,
+    CMD_ZOOM_RESET = 40012,
 };
 
 // Items of the font dialog, the search dialog and the About box.

@@ -21,6 +21,7 @@
 #include "shell/settings_load_save.h"
 #include "shell/todays_portion.h"
 #include "shell/web_links.h"
+#include "shell/zoom.h"
 #include "state/app_state.h"
 #include "view/article_view.h"
 #include "view/visible_text.h"
@@ -186,8 +187,18 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
         return COMMAND_HANDLED;
     case CMD_FONT:
         if (RunFontDialog(window, &appState.font) == IDOK_COMMAND) {
+            appState.chosenFontSize = appState.font.fontSize;
             ChangeFont(appState.view, &appState.font);
         }
+        return COMMAND_HANDLED;
+    case CMD_ZOOM_IN:
+        Zoom(window, ZoomStep::IN);
+        return COMMAND_HANDLED;
+    case CMD_ZOOM_OUT:
+        Zoom(window, ZoomStep::OUT);
+        return COMMAND_HANDLED;
+    case CMD_ZOOM_RESET:
+        ZoomReset(window);
         return COMMAND_HANDLED;
     case CMD_COPY:
         CopyArticle(appState.view, 0);
@@ -244,8 +255,11 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
     case MSG_VSCROLL:
         return HandleScroll(window, message, wParam, lParam);
     case MSG_MOUSE_WHEEL:
-        // The wheel moves rows as the arrow keys do, three a notch away from the user.
-        if (appState.view != nullptr) {
+        // With Ctrl the wheel zooms, away from the user in; else it moves rows as the arrow keys
+        // do, three a notch away from the user.
+        if ((LowWord(wParam) & MK_CONTROL) != 0) {
+            Zoom(window, static_cast<int16_t>(HighWord(wParam)) > 0 ? ZoomStep::IN : ZoomStep::OUT);
+        } else if (appState.view != nullptr) {
             ScrollAndUpdate(window, -static_cast<int16_t>(HighWord(wParam)) / WHEEL_DELTA * WHEEL_ROWS_PER_NOTCH);
         }
         return 0;

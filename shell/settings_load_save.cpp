@@ -48,6 +48,9 @@ void WriteSettings()
     if (appState.font.fontSize != 0) {
         WriteProductDword(FONT_SIZE_VALUE, static_cast<uint32_t>(appState.font.fontSize));
     }
+    if (appState.chosenFontSize != 0) {
+        WriteProductDword(CHOSEN_FONT_SIZE_VALUE, static_cast<uint32_t>(appState.chosenFontSize));
+    }
     if (appState.font.fontAsciiBase != 0) {
         WriteProductDword(FONT_ASCII_BASE_VALUE, static_cast<uint32_t>(appState.font.fontAsciiBase));
     }
@@ -78,6 +81,8 @@ void LoadSettings()
     LoadFaceName();
     ReadBoundedBytes(SEARCH_STRING_VALUE, appState.searchString, SEARCH_STRING_CAPACITY);
     appState.font.fontSize = BoundedFontSize(ReadProductDword(FONT_SIZE_VALUE, 0));
+    // Settings from before zooming hold only the size the dialog chose.
+    appState.chosenFontSize = BoundedFontSize(ReadProductDword(CHOSEN_FONT_SIZE_VALUE, appState.font.fontSize));
     appState.font.fontAsciiBase = ReadProductDword(FONT_ASCII_BASE_VALUE, DEFAULT_FONT_ASCII_BASE);
     appState.lastPosition = static_cast<uint16_t>(ReadProductDword(LAST_POSITION_VALUE, 0) & LOW_16_BITS);
     appState.flags = static_cast<uint32_t>(ReadProductDword(FLAGS_VALUE, static_cast<int32_t>(DEFAULT_FLAGS)));

@@ -120,6 +120,7 @@ WindowHandle StartInstance(int showCommand)
     // holds afterwards.
     if (appState.font.faceName[0] == 0) {
         RunFontDialog(window, &appState.font);
+        appState.chosenFontSize = appState.font.fontSize;
         ChangeFont(appState.view, &appState.font);
     }
     // Last, so that the rows counted are those of the font the page ends up with.

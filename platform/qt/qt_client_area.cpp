@@ -393,7 +393,8 @@ void QtClientArea::wheelEvent(QWheelEvent* event)
     }
     wheelTurn_ -= notches * WHEEL_DELTA;
     auto delta = static_cast<uint16_t>(static_cast<int16_t>(notches * WHEEL_DELTA));
-    owner_->Send(MSG_MOUSE_WHEEL, static_cast<uintptr_t>(MakeLong(0, delta)), 0);
+    uint16_t keys = (event->modifiers() & Qt::ControlModifier) != 0 ? MK_CONTROL : 0;
+    owner_->Send(MSG_MOUSE_WHEEL, static_cast<uintptr_t>(MakeLong(keys, delta)), 0);
 }
 
 bool QtClientArea::eventFilter(QObject* watched, QEvent* event)

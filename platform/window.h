@@ -67,6 +67,8 @@ public:
     // apart); a window that paints only by itself ignores this.
     virtual void Invalidate() {}
     virtual void BringToForeground() = 0;
+    // The caption task bars and window switchers show; a window without one ignores this.
+    virtual void SetText(std::u16string_view) {}
     // Sends MSG_DESTROY and deletes the window; the handle is invalid afterwards.
     virtual void Destroy() = 0;
 };
@@ -94,6 +96,7 @@ inline bool IsWindowVisible(WindowHandle window) { return window->IsVisible(); }
 inline void UpdateWindow(WindowHandle window) { window->Update(); }
 inline void InvalidateRect(WindowHandle window, const Rect*, bool) { window->Invalidate(); }
 inline void SetForegroundWindow(WindowHandle window) { window->BringToForeground(); }
+inline void SetWindowText(WindowHandle window, std::u16string_view text) { window->SetText(text); }
 inline void DestroyWindow(WindowHandle window) { window->Destroy(); }
 
 // What a procedure hands on for messages it leaves to the system.

@@ -21,6 +21,7 @@
 #include "shell/settings_load_save.h"
 #include "shell/todays_portion.h"
 #include "shell/web_links.h"
+#include "shell/window_title.h"
 #include "shell/zoom.h"
 #include "state/app_state.h"
 #include "view/article_view.h"
@@ -116,19 +117,22 @@ intptr_t HandleScroll(WindowHandle window, unsigned message, uintptr_t wParam, i
     return SCROLL_HANDLED;
 }
 
-void ShowBookmarkCheck(WindowHandle window)
+// Called whenever another article opens.
+void ShowArticleChange(WindowHandle window)
 {
     UpdateBookmarkCheck(window, CHECK_MODE_SET);
+    ShowPlaceInTitle(appState.mainWindow);
 }
 
 void HandleCreate(WindowHandle window)
 {
     appState.mainWindow = window;
-    SetBookmarkCheckRefresh(ShowBookmarkCheck);
+    SetBookmarkCheckRefresh(ShowArticleChange);
     CreateMenuBar();
     CreateReadingView(window);
     UpdateReverseCheck(window, CHECK_MODE_SET);
     UpdateBookmarkCheck(window, CHECK_MODE_SET);
+    ShowPlaceInTitle(window);
 }
 
 void HandleDestroy(WindowHandle window)

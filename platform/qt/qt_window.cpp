@@ -148,6 +148,11 @@ void QtWindow::Update()
     widget_->repaint();
 }
 
+void QtWindow::SetText(std::u16string_view text)
+{
+    widget_->setWindowTitle(ToQString(text));
+}
+
 void QtWindow::BringToForeground()
 {
     widget_->show();

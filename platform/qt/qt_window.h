@@ -33,6 +33,7 @@ public:
     bool IsVisible() const override;
     void Update() override;
     void BringToForeground() override;
+    void SetText(std::u16string_view text) override;
     void Destroy() override;
 
     QWidget* widget() const;

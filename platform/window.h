@@ -123,6 +123,11 @@ WindowHandle CreateWindowEx(unsigned exStyle, std::u16string_view className, std
 // Whether a frame in screen pixels lies wholly on one of the screens present now.
 bool RectFitsOnScreen(const Rect& frame);
 
+// The part of the screen under the window's middle that windows may take: the whole screen when
+// the window covers it, else the screen less the desktop's panels. The primary screen's for a
+// null window or one on no screen.
+Rect GetWorkArea(WindowHandle window);
+
 // The platform's version; ours reports 4.20.
 struct PlatformVersion {
     int major;

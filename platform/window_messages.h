@@ -45,6 +45,7 @@ enum VirtualKey : unsigned {
     VK_DOWN = 40,
     VK_F1 = 0x70,
     VK_F3 = 0x72,
+    VK_F11 = 0x7A,
     VK_ADD = 0x6B,       // the plus sign, on the keypad or typed
     VK_SUBTRACT = 0x6D,  // the minus sign, on the keypad
     VK_OEM_PLUS = 0xBB,  // the "=" key

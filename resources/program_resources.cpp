@@ -19,6 +19,7 @@ constexpr MenuItemResource FILE_ITEMS[] = {
     {0, u""},
     {CMD_FONT, u"F&ont\bCtrl+F"},
     {CMD_REVERSE, u"Re&verse"},
+    {CMD_FULL_SCREEN, u"F&ull Screen\bF11"},
     {0, u""},
     {CMD_COPY, u"&Copy\bCtrl+C"},
     {CMD_APPEND, u"&Append to ClipBoard\bCtrl+E"},
@@ -64,6 +65,7 @@ constexpr AcceleratorEntry MAIN_ACCELERATORS[] = {
     {ACCEL_CONTROL, VK_OEM_PLUS, CMD_ZOOM_IN},
     {ACCEL_CONTROL, VK_OEM_MINUS, CMD_ZOOM_OUT},
     {ACCEL_CONTROL, VK_KEY_0, CMD_ZOOM_RESET},
+    {0, VK_F11, CMD_FULL_SCREEN},
 };
 
 constexpr AcceleratorResource ACCELERATORS[] = {

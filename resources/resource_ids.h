@@ -42,6 +42,7 @@ enum Command : unsigned {
     CMD_ZOOM_IN = 40010,
     CMD_ZOOM_OUT = 40011,
     CMD_ZOOM_RESET = 40012,
+    CMD_FULL_SCREEN = 40013,
 };
 
 // Items of the font dialog, the search dialog and the About box.

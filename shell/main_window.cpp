@@ -132,6 +132,7 @@ void HandleCreate(WindowHandle window)
     CreateReadingView(window);
     UpdateReverseCheck(window, CHECK_MODE_SET);
     UpdateBookmarkCheck(window, CHECK_MODE_SET);
+    UpdateFullScreenCheck();
     ShowPlaceInTitle(window);
 }
 
@@ -203,6 +204,9 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
         return COMMAND_HANDLED;
     case CMD_ZOOM_RESET:
         ZoomReset(window);
+        return COMMAND_HANDLED;
+    case CMD_FULL_SCREEN:
+        ToggleFullScreen(window);
         return COMMAND_HANDLED;
     case CMD_COPY:
         CopyArticle(appState.view, 0);

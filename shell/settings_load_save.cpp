@@ -9,6 +9,7 @@
 #include "platform/program_path.h"
 #include "platform/registry.h"
 #include "shell/bookmark_storage.h"
+#include "shell/full_screen.h"
 #include "shell/settings_store.h"
 #include "shell/window_placement.h"
 #include "state/app_state.h"
@@ -58,6 +59,9 @@ void WriteSettings()
         WriteProductDword(LAST_POSITION_VALUE, appState.view->topLine);
     }
     WriteProductDword(FLAGS_VALUE, appState.flags);
+    if (FullScreenChosen()) {
+        WriteSettingDword(MAKER_KEY, FULL_SCREEN_VALUE, static_cast<uint32_t>(fullScreen));
+    }
     if (appState.currentArticle != 0) {
         WriteProductDword(LESSON_VALUE, appState.currentArticle);
     }

@@ -60,6 +60,8 @@ void ReadBoundedBytes(const char16_t* name, uint8_t* dest, size_t capacity);
 
 // A DWORD: the 4 bytes of value.
 bool WriteProductDword(const char16_t* name, uint32_t value);
+// A DWORD under any key; the maker's values are written only when the user changed one here.
+bool WriteSettingDword(const char16_t* keyPath, const char16_t* name, uint32_t value);
 // A string: the text and its NUL.
 bool WriteProductString(const char16_t* name, const char16_t* text);
 // Binary: a NUL-terminated byte string with its 0.

@@ -31,6 +31,7 @@ constexpr MenuItemResource GO_ITEMS[] = {
     {CMD_BOOKMARK, u"&Bookmark"},
     {CMD_PREVIOUS_ARTICLE, u"&Previous Article"},
     {CMD_NEXT_ARTICLE, u"&Next Article"},
+    {CMD_TODAY, u"&Today's Psalms\bCtrl+T"},
     {0, u""},
     {CMD_SEARCH, u"&Search\bAlt+F3"},
     {CMD_SEARCH_AGAIN, u"Search A&gain\bF3"},
@@ -52,6 +53,7 @@ constexpr unsigned VK_KEY_E = 'E';
 constexpr unsigned VK_KEY_F = 'F';
 constexpr unsigned VK_KEY_Q = 'Q';
 constexpr unsigned VK_KEY_0 = '0';
+constexpr unsigned VK_KEY_T = 'T';
 
 constexpr AcceleratorEntry MAIN_ACCELERATORS[] = {
     {ACCEL_CONTROL, VK_KEY_D, CMD_INDEX},
@@ -66,6 +68,7 @@ constexpr AcceleratorEntry MAIN_ACCELERATORS[] = {
     {ACCEL_CONTROL, VK_OEM_MINUS, CMD_ZOOM_OUT},
     {ACCEL_CONTROL, VK_KEY_0, CMD_ZOOM_RESET},
     {0, VK_F11, CMD_FULL_SCREEN},
+    {ACCEL_CONTROL, VK_KEY_T, CMD_TODAY},
 };
 
 constexpr AcceleratorResource ACCELERATORS[] = {

@@ -31,7 +31,7 @@ enum Command : unsigned {
     CMD_REVERSE = 122,
     CMD_BOOKMARK = 123,
     CMD_CHECK_UPDATES = 129,
-    CMD_TODAY = 130, // no menu item: a second start with "/today" sends it
+    CMD_TODAY = 130, // Go → Today's Psalms, and what a second start with "/today" sends
     CMD_MENU_FILE = 40001,
     CMD_MENU_GO = 40002,
     CMD_ABOUT = 40004,

@@ -8,8 +8,9 @@
 #include "platform/handles.h"
 
 // Finding a reader that already runs. The readers of one user meet at a socket in the user's
-// private runtime folder ($XDG_RUNTIME_DIR, or another folder only the user can enter), named for the main window's class and title; only
-// processes of the same user are answered. A handle found stands for that window in the other
+// private runtime folder ($XDG_RUNTIME_DIR, or another folder only the user can enter), named for
+// the main window's class and the title it is created with; a caption changed since does not
+// matter. Only processes of the same user are answered. A handle found stands for that window in the other
 // process: the few messages it accepts from outside are delivered there (see hand_over.h).
 
 // The running window of that class and title; the caller deletes a found handle with

@@ -71,10 +71,15 @@ constexpr int ScrollThumb(uintptr_t wParam)
     return static_cast<int16_t>(HighWord(wParam));
 }
 
-// MSG_MOUSE_WHEEL's wParam: the turn, 120 (WHEEL_DELTA) a notch away from the user.
-constexpr uintptr_t PackWheel(int delta)
+// MSG_MOUSE_WHEEL's wParam: the turn, 120 (WHEEL_DELTA) a notch away from the user, in the high
+// word; the keys held down (MK_CONTROL) in the low word.
+constexpr uintptr_t PackWheel(int delta, uint16_t keys = 0)
 {
-    return static_cast<uintptr_t>(MakeLong(0, static_cast<uint16_t>(static_cast<int16_t>(delta))));
+    return static_cast<uintptr_t>(MakeLong(keys, static_cast<uint16_t>(static_cast<int16_t>(delta))));
+}
+constexpr uint16_t WheelKeys(uintptr_t wParam)
+{
+    return LowWord(wParam);
 }
 constexpr int WheelTurn(uintptr_t wParam)
 {

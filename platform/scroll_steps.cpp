@@ -13,6 +13,11 @@ int WheelScrollLines(uintptr_t wParam)
     return -(WheelTurn(wParam) / WHEEL_DELTA) * WHEEL_LINES_PER_NOTCH;
 }
 
+bool WheelZooms(uintptr_t wParam)
+{
+    return (WheelKeys(wParam) & MK_CONTROL) != 0;
+}
+
 int ScrollBarLines(uintptr_t wParam, const ScrollPlace& place)
 {
     switch (ScrollRequestOf(wParam)) {

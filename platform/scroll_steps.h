@@ -9,6 +9,10 @@
 // scrolls by default, positive toward the end (the wheel turned toward the user).
 int WheelScrollLines(uintptr_t wParam);
 
+// Whether the turn in MSG_MOUSE_WHEEL's wParam asks to zoom rather than scroll: Ctrl was held
+// down. Away from the user (WheelTurn positive) zooms in.
+bool WheelZooms(uintptr_t wParam);
+
 // Where a list stands, for the scroll bar's requests.
 struct ScrollPlace {
     int topLine;      // the first line shown

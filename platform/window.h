@@ -67,6 +67,8 @@ public:
     // apart); a window that paints only by itself ignores this.
     virtual void Invalidate() {}
     virtual void BringToForeground() = 0;
+    // The caption task bars and window switchers show; a window without one ignores this.
+    virtual void SetText(std::u16string_view) {}
     // Sends MSG_DESTROY and deletes the window; the handle is invalid afterwards.
     virtual void Destroy() = 0;
 
@@ -99,6 +101,7 @@ inline bool IsWindowVisible(WindowHandle window) { return window->IsVisible(); }
 inline void UpdateWindow(WindowHandle window) { window->Update(); }
 inline void InvalidateRect(WindowHandle window, const Rect*, bool) { window->Invalidate(); }
 inline void SetForegroundWindow(WindowHandle window) { window->BringToForeground(); }
+inline void SetWindowText(WindowHandle window, std::u16string_view text) { window->SetText(text); }
 inline void DestroyWindow(WindowHandle window) { window->Destroy(); }
 inline void SetWindowData(WindowHandle window, void* data) { window->windowData = data; }
 inline void* GetWindowData(WindowHandle window) { return window->windowData; }
@@ -130,6 +133,11 @@ bool RectFitsOnScreen(const Rect& frame);
 // The smallest size, in logical pixels, that the user or MoveWindow can give a top-level window
 // of ours; a smaller size asked for becomes this one. Other windows ignore it.
 void SetWindowMinimumSize(WindowHandle window, int width, int height);
+
+// The part of the screen under the window's middle that windows may take: the whole screen when
+// the window covers it, else the screen less the desktop's panels. The primary screen's for a
+// null window or one on no screen.
+Rect GetWorkArea(WindowHandle window);
 
 // The platform's version; ours reports 4.20.
 struct PlatformVersion {

@@ -28,8 +28,9 @@ enum WindowMessage : unsigned {
 
 constexpr intptr_t VISIBLE_TEXT_GIVEN = 1;
 
-// MSG_MOUSE_WHEEL: the turn of one notch.
+// MSG_MOUSE_WHEEL: the turn of one notch, and the low word's bit for Ctrl held down.
 constexpr int WHEEL_DELTA = 120;
+constexpr unsigned MK_CONTROL = 0x0008;
 
 // Virtual keys of MSG_KEY_DOWN.
 enum VirtualKey : unsigned {
@@ -44,6 +45,11 @@ enum VirtualKey : unsigned {
     VK_DOWN = 40,
     VK_F1 = 0x70,
     VK_F3 = 0x72,
+    VK_F11 = 0x7A,
+    VK_ADD = 0x6B,       // the plus sign, on the keypad or typed
+    VK_SUBTRACT = 0x6D,  // the minus sign, on the keypad
+    VK_OEM_PLUS = 0xBB,  // the "=" key
+    VK_OEM_MINUS = 0xBD, // the "-" key
 };
 
 // Requests of MSG_VSCROLL (low word of wParam; the high word carries the thumb position).

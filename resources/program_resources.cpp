@@ -19,6 +19,7 @@ constexpr MenuItemResource FILE_ITEMS[] = {
     {0, u""},
     {CMD_FONT, u"F&ont\bCtrl+Shift+F"},
     {CMD_REVERSE, u"Re&verse"},
+    {CMD_FULL_SCREEN, u"F&ull Screen\bF11"},
     {0, u""},
     {CMD_COPY, u"&Copy\bCtrl+C"},
     {CMD_APPEND, u"&Append to ClipBoard\bCtrl+E"},
@@ -31,6 +32,7 @@ constexpr MenuItemResource GO_ITEMS[] = {
     {CMD_PREVIOUS_ARTICLE, u"&Previous Article"},
     {CMD_NEXT_ARTICLE, u"&Next Article"},
     {CMD_GO_TO, u"Go &To...\bCtrl+G"},
+    {CMD_TODAY, u"&Today's Psalms\bCtrl+T"},
     {0, u""},
     {CMD_SEARCH, u"&Search\bAlt+F3"},
     {CMD_SEARCH_AGAIN, u"Search A&gain\bF3"},
@@ -52,6 +54,8 @@ constexpr unsigned VK_KEY_E = 'E';
 constexpr unsigned VK_KEY_F = 'F';
 constexpr unsigned VK_KEY_G = 'G';
 constexpr unsigned VK_KEY_Q = 'Q';
+constexpr unsigned VK_KEY_0 = '0';
+constexpr unsigned VK_KEY_T = 'T';
 
 constexpr AcceleratorEntry MAIN_ACCELERATORS[] = {
     {ACCEL_CONTROL, VK_KEY_D, CMD_INDEX},
@@ -62,6 +66,12 @@ constexpr AcceleratorEntry MAIN_ACCELERATORS[] = {
     {ACCEL_CONTROL, VK_KEY_Q, CMD_EXIT},
     {ACCEL_ALT, VK_F3, CMD_SEARCH},
     {0, VK_F3, CMD_SEARCH_AGAIN},
+    {ACCEL_CONTROL, VK_ADD, CMD_ZOOM_IN},
+    {ACCEL_CONTROL, VK_OEM_PLUS, CMD_ZOOM_IN},
+    {ACCEL_CONTROL, VK_OEM_MINUS, CMD_ZOOM_OUT},
+    {ACCEL_CONTROL, VK_KEY_0, CMD_ZOOM_RESET},
+    {0, VK_F11, CMD_FULL_SCREEN},
+    {ACCEL_CONTROL, VK_KEY_T, CMD_TODAY},
 };
 
 constexpr AcceleratorResource ACCELERATORS[] = {

@@ -32,7 +32,7 @@ enum Command : unsigned {
     CMD_REVERSE = 122,
     CMD_BOOKMARK = 123,
     CMD_CHECK_UPDATES = 129,
-    CMD_TODAY = 130, // no menu item: a second start with "/today" sends it
+    CMD_TODAY = 130, // Go → Today's Psalms, and what a second start with "/today" sends
     CMD_GO_TO = 131,
     CMD_MENU_FILE = 40001,
     CMD_MENU_GO = 40002,
@@ -41,6 +41,10 @@ enum Command : unsigned {
     CMD_FONT = 40006,
     CMD_COPY = 40007,
     CMD_APPEND = 40009,
+    CMD_ZOOM_IN = 40010,
+    CMD_ZOOM_OUT = 40011,
+    CMD_ZOOM_RESET = 40012,
+    CMD_FULL_SCREEN = 40013,
 };
 
 // Items of the font dialog, the search dialog, the About box and the Go To dialog.

@@ -25,6 +25,8 @@
 #include "shell/todays_portion.h"
 #include "shell/web_links.h"
 #include "shell/window_placement.h"
+#include "shell/window_title.h"
+#include "shell/zoom.h"
 #include "state/app_state.h"
 #include "view/article_view.h"
 #include "view/visible_text.h"
@@ -107,20 +109,24 @@ intptr_t HandleScroll(WindowHandle window, unsigned message, uintptr_t wParam, i
     return SCROLL_HANDLED;
 }
 
-void ShowBookmarkCheck(WindowHandle window)
+// Called whenever another article opens.
+void ShowArticleChange(WindowHandle window)
 {
     UpdateBookmarkCheck(window, CHECK_MODE_SET);
+    ShowPlaceInTitle(appState.mainWindow);
 }
 
 void HandleCreate(WindowHandle window)
 {
     appState.mainWindow = window;
     SetWindowMinimumSize(window, MAIN_WINDOW_MIN_WIDTH, MAIN_WINDOW_MIN_HEIGHT);
-    SetBookmarkCheckRefresh(ShowBookmarkCheck);
+    SetBookmarkCheckRefresh(ShowArticleChange);
     CreateMenuBar();
     CreateReadingView(window);
     UpdateReverseCheck(window, CHECK_MODE_SET);
     UpdateBookmarkCheck(window, CHECK_MODE_SET);
+    UpdateFullScreenCheck();
+    ShowPlaceInTitle(window);
 }
 
 void HandleDestroy(WindowHandle window)
@@ -182,8 +188,21 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
         return COMMAND_HANDLED;
     case CMD_FONT:
         if (RunFontDialog(window, &appState.font) == IDOK_COMMAND) {
+            appState.chosenFontSize = appState.font.fontSize;
             ChangeFont(appState.view, &appState.font);
         }
+        return COMMAND_HANDLED;
+    case CMD_ZOOM_IN:
+        Zoom(window, ZoomStep::IN);
+        return COMMAND_HANDLED;
+    case CMD_ZOOM_OUT:
+        Zoom(window, ZoomStep::OUT);
+        return COMMAND_HANDLED;
+    case CMD_ZOOM_RESET:
+        ZoomReset(window);
+        return COMMAND_HANDLED;
+    case CMD_FULL_SCREEN:
+        ToggleFullScreen(window);
         return COMMAND_HANDLED;
     case CMD_COPY:
         CopyArticle(appState.view, 0);
@@ -236,8 +255,11 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
     case MSG_VSCROLL:
         return HandleScroll(window, message, wParam, lParam);
     case MSG_MOUSE_WHEEL:
-        // The wheel moves rows as the arrow keys do.
-        if (appState.view != nullptr) {
+        // With Ctrl the wheel zooms, away from the user in; else it moves rows as the arrow keys
+        // do.
+        if (WheelZooms(wParam)) {
+            Zoom(window, WheelTurn(wParam) > 0 ? ZoomStep::IN : ZoomStep::OUT);
+        } else if (appState.view != nullptr) {
             ScrollAndUpdate(window, WheelScrollLines(wParam));
         }
         return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/device_context.h"
 #include "platform/dialog.h"
 #include "platform/handles.h"
 
@@ -9,5 +10,9 @@ constexpr unsigned PREPARE_DIALOG_FLAGS =
     SHIDIF_SIZEDLG | SHIDIF_SIZEDLGFULLSCREEN | SHIDIF_SIPDOWN | SHIDIF_FULLSCREENNOMENUBAR;
 
 // The shell's set-up of a starting dialog: an OK button in the caption unless the reader runs
-// full screen, where the dialog is stretched up to the top of the screen instead.
+// full screen, where the dialog is stretched up to the top of the screen instead; either way the
+// dialog ends up inside the screen the reader is on.
 void PrepareDialog(WindowHandle dialog, unsigned flags);
+
+// The frame moved, and shrunk where it is larger, to lie inside `area`.
+Rect FitInside(const Rect& frame, const Rect& area);

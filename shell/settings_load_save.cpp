@@ -9,6 +9,7 @@
 #include "platform/program_path.h"
 #include "platform/registry.h"
 #include "shell/bookmark_storage.h"
+#include "shell/full_screen.h"
 #include "shell/settings_store.h"
 #include "shell/window_placement.h"
 #include "state/app_state.h"
@@ -59,6 +60,9 @@ void WriteSettings()
     if (appState.font.fontSize != 0) {
         WriteProductDword(FONT_SIZE_VALUE, static_cast<uint32_t>(appState.font.fontSize));
     }
+    if (appState.chosenFontSize != 0) {
+        WriteProductDword(CHOSEN_FONT_SIZE_VALUE, static_cast<uint32_t>(appState.chosenFontSize));
+    }
     if (appState.font.fontAsciiBase != 0) {
         WriteProductDword(FONT_ASCII_BASE_VALUE, static_cast<uint32_t>(appState.font.fontAsciiBase));
     }
@@ -68,6 +72,9 @@ void WriteSettings()
     WriteProductDword(FLAGS_VALUE, appState.flags);
     WriteProductDword(SEARCH_FOLD_FINALS_VALUE, appState.searchOptions.foldFinals ? 1 : 0);
     WriteProductDword(SEARCH_WHOLE_WORDS_VALUE, appState.searchOptions.wholeWords ? 1 : 0);
+    if (FullScreenChosen()) {
+        WriteSettingDword(MAKER_KEY, FULL_SCREEN_VALUE, static_cast<uint32_t>(fullScreen));
+    }
     if (appState.currentArticle != 0) {
         WriteProductDword(LESSON_VALUE, appState.currentArticle);
     }
@@ -91,6 +98,8 @@ void LoadSettings()
     LoadFaceName();
     ReadBoundedBytes(SEARCH_STRING_VALUE, appState.searchString, SEARCH_STRING_CAPACITY);
     appState.font.fontSize = BoundedFontSize(ReadProductDword(FONT_SIZE_VALUE, 0));
+    // Settings from before zooming hold only the size the dialog chose.
+    appState.chosenFontSize = BoundedFontSize(ReadProductDword(CHOSEN_FONT_SIZE_VALUE, appState.font.fontSize));
     appState.font.fontAsciiBase =
         BoundedFontAsciiBase(ReadProductDword(FONT_ASCII_BASE_VALUE, DEFAULT_FONT_ASCII_BASE));
     appState.lastPosition = static_cast<uint16_t>(ReadProductDword(LAST_POSITION_VALUE, 0) & LOW_16_BITS);

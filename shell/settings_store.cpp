@@ -46,9 +46,9 @@ uint8_t* ReadValue(const char16_t* keyPath, const char16_t* name, bool asText, u
     return buffer;
 }
 
-bool WriteValue(const char16_t* name, uint32_t type, const void* data, uint32_t size)
+bool WriteValueIn(const char16_t* keyPath, const char16_t* name, uint32_t type, const void* data, uint32_t size)
 {
-    RegistryKeyHandle key = RegistryCreateKey(PRODUCT_KEY, KEY_ALL_ACCESS);
+    RegistryKeyHandle key = RegistryCreateKey(keyPath, KEY_ALL_ACCESS);
     if (key == nullptr) {
         return false;
     }
@@ -57,7 +57,17 @@ bool WriteValue(const char16_t* name, uint32_t type, const void* data, uint32_t 
     return set;
 }
 
+bool WriteValue(const char16_t* name, uint32_t type, const void* data, uint32_t size)
+{
+    return WriteValueIn(PRODUCT_KEY, name, type, data, size);
+}
+
 } // namespace
+
+bool WriteSettingDword(const char16_t* keyPath, const char16_t* name, uint32_t value)
+{
+    return WriteValueIn(keyPath, name, REG_DWORD, &value, DWORD_SIZE);
+}
 
 bool SettingExists(const char16_t* keyPath, const char16_t* name)
 {

@@ -17,6 +17,8 @@ inline constexpr const char16_t* PROGRAM_PATH_VALUE = u"Program Path";
 inline constexpr const char16_t* FONT_NAME_VALUE = u"FontName";
 inline constexpr const char16_t* SEARCH_STRING_VALUE = u"SearchString";
 inline constexpr const char16_t* FONT_SIZE_VALUE = u"FontSize";
+// The size last chosen in the font dialog; FontSize may differ from it by zooming.
+inline constexpr const char16_t* CHOSEN_FONT_SIZE_VALUE = u"ChosenFontSize";
 inline constexpr const char16_t* FONT_ASCII_BASE_VALUE = u"FontAsciiBase";
 inline constexpr const char16_t* LAST_POSITION_VALUE = u"LastPosition";
 inline constexpr const char16_t* FLAGS_VALUE = u"Flags";
@@ -61,6 +63,8 @@ void ReadBoundedBytes(const char16_t* name, uint8_t* dest, size_t capacity);
 
 // A DWORD: the 4 bytes of value.
 bool WriteProductDword(const char16_t* name, uint32_t value);
+// A DWORD under any key; the maker's values are written only when the user changed one here.
+bool WriteSettingDword(const char16_t* keyPath, const char16_t* name, uint32_t value);
 // A string: the text and its NUL.
 bool WriteProductString(const char16_t* name, const char16_t* text);
 // Binary: a NUL-terminated byte string with its 0.

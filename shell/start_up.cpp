@@ -132,6 +132,7 @@ WindowHandle StartInstance(int showCommand, int* exitCode, const Place* startPla
     // holds afterwards.
     if (appState.font.faceName[0] == 0) {
         RunFontDialog(window, &appState.font);
+        appState.chosenFontSize = appState.font.fontSize;
         ChangeFont(appState.view, &appState.font);
     }
     // Last, so that the rows counted are those of the font the page ends up with.

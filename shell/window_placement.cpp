@@ -87,20 +87,31 @@ std::optional<Rect> ParseWindowPlacement(std::u16string_view text)
     return Rect{left, top, left + width, top + height};
 }
 
+Rect FirstStartFrame(const Rect& workArea)
+{
+    int areaWidth = workArea.right - workArea.left;
+    int areaHeight = workArea.bottom - workArea.top;
+    int width = std::min(READING_COLUMN_WIDTH, areaWidth * AREA_WIDTH_SHARE_NUMERATOR / AREA_SHARE_DENOMINATOR);
+    int height = areaHeight * AREA_HEIGHT_SHARE_NUMERATOR / AREA_SHARE_DENOMINATOR;
+    int left = workArea.left + (areaWidth - width) / 2;
+    int top = workArea.top + (areaHeight - height) / 2;
+    return Rect{left, top, left + width, top + height};
+}
+
 void RestoreWindowPlacement(WindowHandle window)
 {
-    char16_t* stored = ReadProductString(WINDOW_PLACEMENT_VALUE);
-    if (stored == nullptr) {
-        return;
+    std::optional<Rect> frame;
+    if (char16_t* stored = ReadProductString(WINDOW_PLACEMENT_VALUE)) {
+        frame = ParseWindowPlacement(stored);
+        std::free(stored);
     }
-    std::optional<Rect> frame = ParseWindowPlacement(stored);
-    std::free(stored);
     if (frame) {
         frame = AtLeastSmallestSize(*frame);
     }
-    if (frame && RectFitsOnScreen(*frame)) {
-        MoveWindow(window, frame->left, frame->top, frame->right - frame->left, frame->bottom - frame->top, true);
+    if (!frame || !RectFitsOnScreen(*frame)) {
+        frame = FirstStartFrame(GetWorkArea(window));
     }
+    MoveWindow(window, frame->left, frame->top, frame->right - frame->left, frame->bottom - frame->top, true);
 }
 
 void StoreWindowPlacement(WindowHandle window)

@@ -21,8 +21,17 @@ inline constexpr int MAIN_WINDOW_MIN_HEIGHT = 200;
 std::u16string FormatWindowPlacement(const Rect& frame);
 std::optional<Rect> ParseWindowPlacement(std::u16string_view text);
 
+// The frame of a window with no placement of its own, in the screen's logical pixels (so the same
+// at any scale factor): a reading column of a comfortable width, at most nine tenths of the
+// area's width, four fifths of its height, centred in it.
+constexpr int READING_COLUMN_WIDTH = 640;
+constexpr int AREA_WIDTH_SHARE_NUMERATOR = 9;
+constexpr int AREA_HEIGHT_SHARE_NUMERATOR = 8;
+constexpr int AREA_SHARE_DENOMINATOR = 10;
+Rect FirstStartFrame(const Rect& workArea);
+
 // Puts the window where the stored placement says, when that frame fits on a screen that is
-// there now; otherwise (or with none stored) the window keeps the platform's default place. A
+// there now; otherwise (or with none stored) at FirstStartFrame of its screen's work area. A
 // stored frame smaller than the main window may be grows to the smallest size from its top left
 // corner first.
 void RestoreWindowPlacement(WindowHandle window);

@@ -66,6 +66,7 @@ constexpr uint16_t BOOKMARK_COUNT_MAX = UINT16_MAX;
 struct AppState {
     ModuleHandle instance;
     FontSettings font;
+    int32_t chosenFontSize; // the size last chosen in the font dialog, where zoom's reset returns
     uint16_t lastPosition;
     uint32_t flags;
     uint16_t currentArticle;

@@ -387,7 +387,8 @@ void QtClientArea::wheelEvent(QWheelEvent* event)
         return;
     }
     wheelTurn_ -= notches * WHEEL_DELTA;
-    owner_->Send(MSG_MOUSE_WHEEL, PackWheel(notches * WHEEL_DELTA), 0);
+    uint16_t keys = (event->modifiers() & Qt::ControlModifier) != 0 ? MK_CONTROL : 0;
+    owner_->Send(MSG_MOUSE_WHEEL, PackWheel(notches * WHEEL_DELTA, keys), 0);
 }
 
 bool QtClientArea::eventFilter(QObject* watched, QEvent* event)

@@ -55,16 +55,16 @@ std::string SocketPath(const std::string& folder, std::u16string_view className,
     return folder + '/' + SafeFileName(className) + '-' + SafeFileName(title) + SOCKET_SUFFIX;
 }
 
-// The window of ours with that class and title, as it is at the moment of asking.
-QtWindow* FindLocalWindow(std::u16string_view className, std::u16string_view title)
+// The window of ours with that class. The title named the socket; the window's caption may have
+// changed since (the reader names the open chapter there), so it is not compared.
+QtWindow* FindLocalWindow(std::u16string_view className)
 {
-    QString wanted = QString::fromUtf16(title.data(), static_cast<qsizetype>(title.size()));
     for (QWidget* top : QApplication::topLevelWidgets()) {
         auto* widget = dynamic_cast<QtMainWidget*>(top);
         if (widget == nullptr || widget->owner()->destroyed()) {
             continue;
         }
-        if (widget->owner()->className() == className && widget->windowTitle() == wanted) {
+        if (widget->owner()->className() == className) {
             return widget->owner();
         }
     }
@@ -165,12 +165,12 @@ private:
     std::string pending_;
 };
 
-// Answers for the windows of one class and title in this process.
+// Answers for the windows of one class in this process, at the socket named for its class and title.
 class HandOverServer : public QObject {
 public:
-    HandOverServer(int listening, std::string path, std::u16string_view className, std::u16string_view title,
+    HandOverServer(int listening, std::string path, std::u16string_view className,
                    std::span<const RemoteMessage> accepted)
-        : QObject(qApp), listening_(listening), path_(std::move(path)), className_(className), title_(title),
+        : QObject(qApp), listening_(listening), path_(std::move(path)), className_(className),
           accepted_(accepted), incoming_(listening, QSocketNotifier::Read)
     {
         connect(&incoming_, &QSocketNotifier::activated, this, &HandOverServer::OnIncoming);
@@ -183,7 +183,7 @@ public:
         close(listening_);
     }
 
-    QtWindow* Window() const { return FindLocalWindow(className_, title_); }
+    QtWindow* Window() const { return FindLocalWindow(className_); }
 
     bool Accepts(unsigned message, uintptr_t wParam) const { return IsAcceptedMessage(accepted_, message, wParam); }
 
@@ -218,7 +218,6 @@ private:
     int listening_;
     std::string path_;
     std::u16string className_;
-    std::u16string title_;
     std::span<const RemoteMessage> accepted_;
     QSocketNotifier incoming_;
 };
@@ -371,7 +370,7 @@ WindowHandle FindOrClaimWindow(std::u16string_view className, std::u16string_vie
         return nullptr;
     }
     // The application owns the server: it answers for as long as the application lives.
-    new HandOverServer(claim.listening, path, className, title, accepted);
+    new HandOverServer(claim.listening, path, className, accepted);
     return nullptr;
 }
 

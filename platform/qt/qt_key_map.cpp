@@ -37,6 +37,13 @@ unsigned VirtualKeyFromQtKey(int qtKey)
 
 int QtKeyFromVirtualKey(unsigned virtualKey)
 {
+    switch (virtualKey) {
+    case VK_ADD: return Qt::Key_Plus;
+    case VK_SUBTRACT:
+    case VK_OEM_MINUS: return Qt::Key_Minus;
+    case VK_OEM_PLUS: return Qt::Key_Equal;
+    default: break;
+    }
     if (virtualKey >= VK_FUNCTION_BASE && virtualKey <= VK_FUNCTION_LAST) {
         return Qt::Key_F1 + static_cast<int>(virtualKey - VK_FUNCTION_BASE);
     }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -12,8 +13,15 @@ bool SHFullScreen(WindowHandle window, unsigned flags)
     if (qtWindow == nullptr) {
         return false;
     }
-    if ((flags & SHFS_HIDETASKBAR) != 0 && !qtWindow->widget()->isFullScreen()) {
-        qtWindow->widget()->showFullScreen();
+    QWidget* widget = qtWindow->widget();
+    if ((flags & SHFS_HIDETASKBAR) != 0 && !widget->isFullScreen()) {
+        widget->showFullScreen();
+        // Only a window manager acts on the full-screen state; without one the frame says it.
+        if (QScreen* screen = widget->screen()) {
+            widget->setGeometry(screen->geometry());
+        }
+    } else if ((flags & SHFS_SHOWTASKBAR) != 0 && widget->isFullScreen()) {
+        widget->showNormal();
     }
     return true;
 }

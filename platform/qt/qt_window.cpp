@@ -80,6 +80,11 @@ void QtWindow::Show(int showCommand)
     }
 }
 
+void QtWindow::SetText(std::u16string_view text)
+{
+    widget_->setWindowTitle(ToQString(text));
+}
+
 void QtWindow::BringToForeground()
 {
     widget_->show();

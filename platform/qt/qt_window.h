@@ -21,6 +21,7 @@ public:
     void Show(int showCommand) override;
     // A hidden window comes back as it comes forward.
     void BringToForeground() override;
+    void SetText(std::u16string_view text) override;
     void Destroy() override;
 
     QWidget* widget() const;

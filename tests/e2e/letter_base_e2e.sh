@@ -15,8 +15,10 @@ KEY_HEIGHT=25
 LAST_KEY_X=$(( KEY_WIDTH / 2 ))
 LAST_KEY_Y=$(( 2 * KEY_HEIGHT + KEY_HEIGHT / 2 ))
 
+# How many visible windows are called "Orvanel": the reader (its title ends in the name) and its
+# dialog.
 orvanel_windows() {
-  xdotool search --onlyvisible --name '^Orvanel$' 2>/dev/null | wc -l
+  xdotool search --onlyvisible --name '^(.* — )?Orvanel$' 2>/dev/null | wc -l
 }
 windows_are() {
   [ "$(orvanel_windows)" -eq "$1" ]

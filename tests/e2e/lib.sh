@@ -79,11 +79,12 @@ e2e_start_reader() {
   E2E_LAST_PID=$!
 }
 
-# The visible window whose name is exactly $1, if there is one. The search fails now and then
-# while other windows come and go (one vanishes under it), or ends on a closed pipe when more
-# than one window matches: neither is the caller's failure.
+# The visible window whose name is exactly $1, or ends in " — $1" (the reader names the open
+# chapter before its own name), if there is one. The search fails now and then while other
+# windows come and go (one vanishes under it), or ends on a closed pipe when more than one window
+# matches: neither is the caller's failure.
 e2e_find_window() {
-  { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n 1
+  { xdotool search --onlyvisible --name "^(.* — )?$1\$" 2>/dev/null || true; } | head -n 1
 }
 
 e2e_window_shown() {

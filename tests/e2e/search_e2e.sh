@@ -17,9 +17,10 @@ KEY_HEIGHT=25
 key_x() { echo $(( (8 - ($1 - 1) % 9) * KEY_WIDTH + KEY_WIDTH / 2 )); }
 key_y() { echo $(( ($1 - 1) / 9 * KEY_HEIGHT + KEY_HEIGHT / 2 )); }
 
-# How many visible windows are called "Orvanel": the reader, its dialog, a message box.
+# How many visible windows are called "Orvanel": the reader (its title ends in the name), its
+# dialog, a message box.
 orvanel_windows() {
-  xdotool search --onlyvisible --name '^Orvanel$' 2>/dev/null | wc -l
+  xdotool search --onlyvisible --name '^(.* — )?Orvanel$' 2>/dev/null | wc -l
 }
 wait_windows() {
   for _ in $(seq 1 100); do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # "/today" under a real X server, on days fixed through ORVANEL_TODAY: the reader opens at the
 # first psalm of the day's portion (on 26 Kislev, inside Psalm 119), a second start with
-# "/today" moves the running reader there, and a start without it opens where the reader closed.
+# "/today" or Ctrl+T moves the running reader there, and a start without it opens where the
+# reader closed.
 # Usage: today_e2e.sh PATH_TO_ORVANEL
 ORVANEL=$1
 source "$(dirname "$0")/lib.sh"
@@ -50,4 +51,17 @@ e2e_wait_drawn "$window" "$shown"
 e2e_close_reader "$reader"
 [ "$(settings_value Lesson)" = 00000001 ] || e2e_fail "after the hand-over: Lesson is not 1: $(cat "$(e2e_settings_file)")"
 [ "$(settings_value LastPosition)" = 00000000 ] || e2e_fail "after the hand-over: not at the top: $(cat "$(e2e_settings_file)")"
+# Ctrl+T on 29 Tevet in a reader opened at Psalm 1: Psalm 140, from its top, as "/today" goes.
+title_is() {
+  [ "$(xdotool getwindowname "$1")" = "$2" ]
+}
+ORVANEL_TODAY=2025-01-29 e2e_start_reader
+reader=$E2E_LAST_PID
+window=$(e2e_window Orvanel)
+e2e_focus "$window" 200 60
+xdotool key ctrl+t
+e2e_wait_until 5 "Psalm 140 to open" title_is "$window" "תהלים קמ — Orvanel"
+e2e_close_reader "$reader"
+[ "$(settings_value Lesson)" = 0000008c ] || e2e_fail "Ctrl+T: Lesson is not 140: $(cat "$(e2e_settings_file)")"
+[ "$(settings_value LastPosition)" = 00000000 ] || e2e_fail "Ctrl+T: not at the top: $(cat "$(e2e_settings_file)")"
 echo "today end-to-end: passed"

@@ -177,6 +177,18 @@ TEST_F(InstanceTest, AFoundWindowSendsOnlyNumbers)
     EXPECT_EQ(delivered, (std::vector<Delivered>{{MSG_COMMAND, 119, 0}}));
 }
 
+// The reader names the open chapter in its caption; later starts still find it by the name it
+// started with.
+TEST_F(InstanceTest, ARenamedWindowIsStillReached)
+{
+    SetWindowText(window, u"\u05EA\u05D4\u05DC\u05D9\u05DD \u05DB\u05D2 \u2014 Instance Test");
+    std::vector<std::string> answers = Ask("send 1023 0\n", 1);
+    QCoreApplication::processEvents();
+    SetWindowText(window, TITLE);
+    EXPECT_EQ(answers, (std::vector<std::string>{"0"}));
+    EXPECT_EQ(delivered, (std::vector<Delivered>{{MSG_CLOSE_READER, 0, 0}}));
+}
+
 TEST_F(InstanceTest, AClientWhoseLineOutgrowsTheCapIsDroppedAndOthersAreAnswered)
 {
     std::string flood(HAND_OVER_LINE_CAP * 16, 'x');

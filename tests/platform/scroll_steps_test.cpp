@@ -22,6 +22,27 @@ TEST(WheelScrollLines, ThreeLinesAWholeNotchTowardTheEndWhenTurnedTowardTheUser)
     }
 }
 
+TEST(WheelZooms, OnlyATurnWithCtrlHeldZoomsAndItKeepsItsDirection)
+{
+    struct Case {
+        int turn;
+        uint16_t keys;
+        bool zooms;
+    };
+    const Case cases[] = {
+        {WHEEL_DELTA, MK_CONTROL, true}, {-WHEEL_DELTA, MK_CONTROL, true}, {3 * WHEEL_DELTA, MK_CONTROL, true},
+        {WHEEL_DELTA, 0, false},         {-WHEEL_DELTA, 0, false},
+        {WHEEL_DELTA, 0x0004, false}, // Shift alone
+        {-WHEEL_DELTA, MK_CONTROL | 0x0004, true},
+    };
+    for (const Case& c : cases) {
+        const uintptr_t wParam = PackWheel(c.turn, c.keys);
+        EXPECT_EQ(WheelZooms(wParam), c.zooms) << c.turn << " " << c.keys;
+        EXPECT_EQ(WheelTurn(wParam), c.turn) << c.keys;
+        EXPECT_EQ(WheelKeys(wParam), c.keys) << c.turn;
+    }
+}
+
 TEST(ScrollBarLines, EachRequestMovesFromWhereTheListStands)
 {
     const ScrollPlace place{20, -9, 9};

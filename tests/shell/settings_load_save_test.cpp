@@ -125,6 +125,24 @@ TEST_F(SettingsLoadSaveTest, SearchOptionsKeepTheirOwnValues)
     EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"Flags"), (StoredValue{REG_DWORD, DwordBytes(0x800)}));
 }
 
+// The size chosen in the font dialog, where zoom's reset returns: settings from before zooming
+// hold only FontSize, which is that size.
+TEST_F(SettingsLoadSaveTest, ChosenFontSizeFallsBackToFontSizeAndIsWrittenBack)
+{
+    SetStoredDword(PRODUCT_KEY, u"FontSize", 20);
+    LoadSettings();
+    EXPECT_EQ(appState.chosenFontSize, 20);
+    appState.font.fontSize = 26;
+    SaveSettingsAndQuit();
+    TakeQuitRequest();
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"FontSize"), (StoredValue{REG_DWORD, DwordBytes(26)}));
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"ChosenFontSize"), (StoredValue{REG_DWORD, DwordBytes(20)}));
+
+    LoadSettings();
+    EXPECT_EQ(appState.font.fontSize, 26);
+    EXPECT_EQ(appState.chosenFontSize, 20);
+}
+
 TEST_F(SettingsLoadSaveTest, ExitLeavesEmptyAndZeroValuesAsStored)
 {
     SetStoredText(PRODUCT_KEY, u"FontName", u"Keep");

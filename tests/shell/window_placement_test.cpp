@@ -66,6 +66,7 @@ TEST_F(WindowPlacementTest, TheStoredFrameComesBackOnlyWhenItFitsOnAScreen)
 {
     ASSERT_NE(Create(), nullptr);
     const Rect platformDefault = GetWindowRect(window);
+    const Rect firstStart = FirstStartFrame(GetWorkArea(window));
     struct Case {
         const char16_t* stored;
         bool restored;
@@ -91,7 +92,7 @@ TEST_F(WindowPlacementTest, TheStoredFrameComesBackOnlyWhenItFitsOnAScreen)
                    platformDefault.bottom - platformDefault.top, false);
         SetStoredText(PRODUCT_KEY, WINDOW_PLACEMENT_VALUE, stored);
         RestoreWindowPlacement(window);
-        const Rect expected = c.restored ? c.frame : platformDefault;
+        const Rect expected = c.restored ? c.frame : firstStart;
         EXPECT_TRUE(SameFrame(GetWindowRect(window), expected))
             << Text(GetWindowRect(window)) << " instead of " << Text(expected);
     }
@@ -101,6 +102,7 @@ TEST_F(WindowPlacementTest, AStoredFrameTooSmallGrowsToTheSmallestSizeFromItsCor
 {
     ASSERT_NE(Create(), nullptr);
     const Rect platformDefault = GetWindowRect(window);
+    const Rect firstStart = FirstStartFrame(GetWorkArea(window));
     struct Case {
         const char16_t* stored;
         bool restored;
@@ -122,7 +124,7 @@ TEST_F(WindowPlacementTest, AStoredFrameTooSmallGrowsToTheSmallestSizeFromItsCor
                    platformDefault.bottom - platformDefault.top, false);
         SetStoredText(PRODUCT_KEY, WINDOW_PLACEMENT_VALUE, stored);
         RestoreWindowPlacement(window);
-        const Rect expected = c.restored ? c.frame : platformDefault;
+        const Rect expected = c.restored ? c.frame : firstStart;
         EXPECT_TRUE(SameFrame(GetWindowRect(window), expected))
             << Text(GetWindowRect(window)) << " instead of " << Text(expected);
     }
@@ -152,6 +154,35 @@ TEST_F(WindowPlacementTest, TheWindowDoesNotShrinkBelowTheSmallestSize)
     window = nullptr;
     TakeQuitRequest();
     EXPECT_EQ(GetStoredValue(PRODUCT_KEY, WINDOW_PLACEMENT_VALUE), (StoredValue{REG_SZ, TextBytes(u"40,30,240,200")}));
+}
+
+struct FirstStartCase {
+    const char* screen;
+    Rect workArea;
+    Rect expected;
+};
+
+// Work areas in Qt's logical pixels: at scale 2 a 1280 x 1024 screen offers 640 x 512.
+TEST(FirstStartFrameTest, AReadingColumnCentredThatFitsAtAnyScale)
+{
+    const FirstStartCase cases[] = {
+        {"1024x768", {0, 0, 1024, 768}, {192, 77, 832, 691}},
+        {"1920x1080", {0, 0, 1920, 1080}, {640, 108, 1280, 972}},
+        {"1280x1024 at scale 2", {0, 0, 640, 512}, {32, 51, 608, 460}},
+        {"1920x1080 less a 32 px top panel", {0, 32, 1920, 1080}, {640, 137, 1280, 975}},
+    };
+    for (const FirstStartCase& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const Rect frame = FirstStartFrame(c.workArea);
+        EXPECT_TRUE(SameFrame(frame, c.expected)) << Text(frame);
+        EXPECT_GE(frame.left, c.workArea.left);
+        EXPECT_GE(frame.top, c.workArea.top);
+        EXPECT_LE(frame.right, c.workArea.right);
+        EXPECT_LE(frame.bottom, c.workArea.bottom);
+        // Centred: the margins either side differ by the rounding at most.
+        EXPECT_LE(std::abs((frame.left - c.workArea.left) - (c.workArea.right - frame.right)), 1);
+        EXPECT_LE(std::abs((frame.top - c.workArea.top) - (c.workArea.bottom - frame.bottom)), 1);
+    }
 }
 
 TEST_F(WindowPlacementTest, TheFrameAtExitIsStoredWithTheOtherSettings)

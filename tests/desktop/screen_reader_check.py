@@ -28,9 +28,9 @@ def find_reader():
 
 
 def find_page(application):
-    """The read-only text in the main window (the frame named Orvanel)."""
+    """The read-only text in the main window (the frame named Orvanel, after the open chapter)."""
     for frame in application:
-        if frame is None or frame.name != "Orvanel":
+        if frame is None or not (frame.name == "Orvanel" or frame.name.endswith(" \u2014 Orvanel")):
             continue
         page = pyatspi.findDescendant(frame, lambda node: node is not None and node.getRole() == pyatspi.ROLE_TEXT)
         if page is not None:

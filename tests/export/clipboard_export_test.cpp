@@ -110,17 +110,18 @@ TEST_F(ClipboardExportTest, CopyFollowsTheMapping)
 }
 
 // A copy and an append put exactly these bytes on the clipboard: the document's head, the
-// separator between articles and the close.
+// appended part's own group with the separator between articles, and the close.
 TEST_F(ClipboardExportTest, CopyAndAppendWriteTheDocumentedBytes)
 {
     const std::string head =
         "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fcharset177\\cpg1255 David;}}{\\colortbl\\red0\\green0\\blue0;"
         "\\red255\\green255\\blue255;\\red255\\green0\\blue0;}\\rtldoc\\pard\\rtlpar\\qr\\lang1033\\f0\\fs20\\uc0\r\n";
     const std::string separator = "\\qc\\cf2\\fs72\\b*  *  *  *  *\\b0\\par\\par\\qr\\fs20\\cf0\r\n";
+    const std::string continuation = "{\\pard\\plain\\rtlpar\\qr\\uc0\r\n";
     const std::string body = "\\u1490\\u1489\\u1488" + BREAK + BREAK;
     Copy(ABC, 0);
     Copy(ABC, 1);
-    EXPECT_EQ(DesktopRtf(), head + body + separator + body + "}\r\n");
+    EXPECT_EQ(DesktopRtf(), head + body + continuation + separator + body + "}" + "}\r\n");
 }
 
 // Desktop programs see RTF under both of its types and the text with their own line breaks.

@@ -126,7 +126,9 @@ TEST_F(SettingsEdgesTest, LetterBasesAreBoundedWhereTheyAreRead)
         EXPECT_EQ(appState.font.fontAsciiBase, c.expected);
         RepaintView(window, PAINT_ALL);
         std::u16string tapped;
-        RunScriptedDialog(SEARCH_DIALOG_ID, window, SearchDialogProc, 0, [&](WindowHandle dialog) {
+        SearchDialogState dialogState{};
+        RunScriptedDialog(SEARCH_DIALOG_ID, window, SearchDialogProc, reinterpret_cast<intptr_t>(&dialogState),
+                          [&](WindowHandle dialog) {
             SetDlgItemText(dialog, PATTERN_EDIT_ID, u"");
             InsertKeyLetter(dialog, KEYBOARD_KEY_COUNT);
             tapped = ItemText(dialog, PATTERN_EDIT_ID);

@@ -1,0 +1,147 @@
+// The Find All dialog over the real book, on Qt's offscreen platform: what a pattern lists, the
+// count it shows, and what choosing a listed place does.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/dialog.h"
+#include "platform/window.h"
+#include "resources/resource_ids.h"
+#include "search/find_all_dialog.h"
+#include "search/heading_banner.h"
+#include "search/search_engine.h"
+#include "store/letter_code.h"
+#include "tests/shell/dialog_script.h"
+#include "tests/support/message_box_recorder.h"
+#include "tests/support/program_module.h"
+#include "tests/support/reader_fixture.h"
+
+namespace {
+
+constexpr int PSALM_23 = 23;
+constexpr int PSALM_119 = 119;
+constexpr int PSALM_128 = 128;
+
+// Reading order; the edit holds its text in display order, as typing leaves it there.
+const std::u16string IN_PSALMS_119_AND_128 = u"בדרכיו";
+const std::u16string NOWHERE = u"ץץץ";
+
+std::u16string DisplayOrder(const std::u16string& readingOrder)
+{
+    return {readingOrder.rbegin(), readingOrder.rend()};
+}
+
+class FindAllDialogTest : public ReaderFixture {
+protected:
+    void SetUp() override
+    {
+        ReaderFixture::SetUp();
+        appState.instance = &ProgramModule();
+        appState.font.fontAsciiBase = FONT_ASCII_BASE_UNICODE;
+        appState.searchOptions = DEFAULT_SEARCH_OPTIONS;
+        Show(PSALM_23);
+        dialog = OpenFindAllDialog(&window);
+        ASSERT_NE(dialog, nullptr);
+    }
+    void TearDown() override
+    {
+        CloseFindAllDialog();
+        ReaderFixture::TearDown();
+    }
+
+    // Types `readingOrder` into the pattern edit and presses Return there.
+    void List(const std::u16string& readingOrder)
+    {
+        SetFocus(GetDlgItem(dialog, FIND_PATTERN_EDIT_ID));
+        SetDlgItemText(dialog, FIND_PATTERN_EDIT_ID, DisplayOrder(readingOrder));
+        SendItemCommand(dialog, IDOK_COMMAND, BN_CLICKED);
+    }
+
+    bool BannerDrawn() const
+    {
+        for (const auto& fill : window.dc.fills) {
+            if (fill.brush.color == BANNER_GROUND) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    WindowHandle dialog = nullptr;
+};
+
+TEST_F(FindAllDialogTest, ListsEveryPlaceInBookOrderWithTheHitMarked)
+{
+    List(IN_PSALMS_119_AND_128);
+    EXPECT_EQ(ItemText(dialog, HIT_COUNT_ID), u"2 places");
+    ASSERT_EQ(ListBoxGetCount(dialog, HIT_LIST_ID), 2);
+    EXPECT_EQ(ListEntry(dialog, HIT_LIST_ID, 0).rfind(u"תהלים קיט:ג  ", 0), 0u) << "the place first";
+    EXPECT_EQ(ListEntry(dialog, HIT_LIST_ID, 1).rfind(u"תהלים קכח:א  ", 0), 0u);
+    EXPECT_NE(ListEntry(dialog, HIT_LIST_ID, 1).find(u"«בדרכיו»"), std::u16string::npos) << "the hit marked";
+    EXPECT_EQ(ListBoxGetCurSel(dialog, HIT_LIST_ID), 0) << "the first hit selected";
+    EXPECT_TRUE(HasFocus(GetDlgItem(dialog, HIT_LIST_ID))) << "the keyboard on the list";
+}
+
+TEST_F(FindAllDialogTest, NothingFoundIsSaidInTheDialogAndClearsTheLastList)
+{
+    MessageBoxRecorder boxes;
+    List(IN_PSALMS_119_AND_128);
+    List(NOWHERE);
+    EXPECT_EQ(ItemText(dialog, HIT_COUNT_ID), u"Not found");
+    EXPECT_EQ(ListBoxGetCount(dialog, HIT_LIST_ID), 0);
+    EXPECT_TRUE(boxes.shown().empty()) << "no message box";
+    EXPECT_EQ(appState.currentArticle, PSALM_23) << "the page stays";
+}
+
+TEST_F(FindAllDialogTest, ChoosingAPlaceShowsItAsSearchAgainWouldAndSearchAgainGoesOnFromIt)
+{
+    List(IN_PSALMS_119_AND_128);
+    ListBoxSetCurSel(dialog, HIT_LIST_ID, 1);
+    SendItemCommand(dialog, IDOK_COMMAND, BN_CLICKED);
+    EXPECT_EQ(appState.currentArticle, PSALM_128);
+    const ArticleView* view = appState.view;
+    EXPECT_EQ(view->selEnd - view->selStart, static_cast<int>(IN_PSALMS_119_AND_128.size())) << "the hit selected";
+    EXPECT_TRUE(BannerDrawn());
+    EXPECT_TRUE(IsWindowVisible(dialog)) << "the dialog stays open";
+
+
+    // From the first hit, in Psalm 119, the next one is Psalm 128's, whatever page was shown
+    // before.
+    ListBoxSetCurSel(dialog, HIT_LIST_ID, 0);
+    SendItemCommand(dialog, IDOK_COMMAND, BN_CLICKED);
+    ASSERT_EQ(appState.currentArticle, PSALM_119);
+    ASSERT_EQ(FindNext(&window), 1);
+    EXPECT_EQ(appState.currentArticle, PSALM_128);
+}
+
+TEST_F(FindAllDialogTest, ADoubleClickChoosesTheSelectedPlace)
+{
+    List(IN_PSALMS_119_AND_128);
+    SendItemCommand(dialog, HIT_LIST_ID, LBN_DBLCLK);
+    EXPECT_EQ(appState.currentArticle, PSALM_119);
+}
+
+TEST_F(FindAllDialogTest, TheOptionsAreTheSearchsOwn)
+{
+    EXPECT_EQ(IsDlgButtonChecked(dialog, FOLD_FINALS_CHECK_ID), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, WHOLE_WORDS_CHECK_ID), BST_UNCHECKED);
+    CheckDlgButton(dialog, WHOLE_WORDS_CHECK_ID, BST_CHECKED);
+    SendItemCommand(dialog, WHOLE_WORDS_CHECK_ID, BN_CLICKED);
+    CheckDlgButton(dialog, FOLD_FINALS_CHECK_ID, BST_UNCHECKED);
+    SendItemCommand(dialog, FOLD_FINALS_CHECK_ID, BN_CLICKED);
+    EXPECT_TRUE(appState.searchOptions.wholeWords);
+    EXPECT_FALSE(appState.searchOptions.foldFinals);
+}
+
+TEST_F(FindAllDialogTest, EscapeHidesTheDialogAndOpeningAgainBringsBackItsList)
+{
+    List(IN_PSALMS_119_AND_128);
+    SendItemCommand(dialog, IDCANCEL_COMMAND, BN_CLICKED);
+    EXPECT_FALSE(IsWindowVisible(dialog));
+    EXPECT_EQ(OpenFindAllDialog(&window), dialog);
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    EXPECT_EQ(ListBoxGetCount(dialog, HIT_LIST_ID), 2);
+    EXPECT_EQ(ItemText(dialog, HIT_COUNT_ID), u"2 places");
+}
+
+} // namespace

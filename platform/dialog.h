@@ -96,6 +96,10 @@ constexpr uint16_t BN_CLICKED = 0;
 constexpr uint16_t LBN_SELCHANGE = 1;
 constexpr uint16_t LBN_DBLCLK = 2;
 constexpr uint16_t LBN_SETFOCUS = 4;
+// Ours: Up or Down pressed in a DISPLAY_ORDER_EDIT, which has no lines to move between; the
+// dialog may offer earlier text.
+constexpr uint16_t EN_UP_KEY = 0x0701;
+constexpr uint16_t EN_DOWN_KEY = 0x0702;
 
 // What MSG_DRAW_ITEM hands over: the item's device context (owned by the layer, valid for the
 // message only, with the item's font selected) and the rectangle to draw, in the item's pixels.

@@ -7,6 +7,7 @@
 #include "platform/window_messages.h"
 #include "resources/resource_ids.h"
 #include "search/find_all.h"
+#include "search/pattern_history.h"
 #include "search/search_dialog.h"
 #include "search/search_engine.h"
 #include "state/app_state.h"
@@ -57,6 +58,8 @@ void ListHits(WindowHandle dialog, FindAllDialogState& state)
     GetDlgItemText(dialog, FIND_PATTERN_EDIT_ID, pattern, SEARCH_STRING_CAPACITY);
     // The listed pattern becomes "Search Again"'s, which then goes on from a chosen hit.
     SetSearchPattern(pattern);
+    RememberPattern(appState.searchString);
+    state.historyAt = -1;
     state.hits.clear();
     ListBoxResetContent(dialog, HIT_LIST_ID);
     if (appState.searchString[0] == 0) {
@@ -87,6 +90,19 @@ void GoToSelectedHit(WindowHandle dialog, const FindAllDialogState& state)
     ShowHit(appState.mainWindow, hit.article, hit.hitOffset, hit.matchLength);
 }
 
+// Up (older) or Down (newer) through the kept patterns; past the newest the edit empties.
+void StepHistory(WindowHandle dialog, FindAllDialogState& state, int step)
+{
+    const int at = state.historyAt + step;
+    uint8_t pattern[SEARCH_STRING_CAPACITY] = {};
+    if (at < -1 || (at >= 0 && !PatternFromHistory(at, pattern))) {
+        return;
+    }
+    state.historyAt = at;
+    ShowPattern(dialog, FIND_PATTERN_EDIT_ID, pattern);
+    EditSetSelection(dialog, FIND_PATTERN_EDIT_ID, 0, -1);
+}
+
 void Confirm(WindowHandle dialog, FindAllDialogState& state)
 {
     if (HasFocus(GetDlgItem(dialog, HIT_LIST_ID))) {
@@ -99,6 +115,7 @@ void Confirm(WindowHandle dialog, FindAllDialogState& state)
 void InitFindAllDialog(WindowHandle dialog, FindAllDialogState& state)
 {
     state.dialog = dialog;
+    state.historyAt = -1;
     state.editFont = SetUpPatternEdit(dialog, FIND_PATTERN_EDIT_ID);
     CheckDlgButton(dialog, FOLD_FINALS_CHECK_ID, appState.searchOptions.foldFinals ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(dialog, WHOLE_WORDS_CHECK_ID, appState.searchOptions.wholeWords ? BST_CHECKED : BST_UNCHECKED);
@@ -122,6 +139,12 @@ intptr_t HandleCommand(WindowHandle dialog, FindAllDialogState& state, uintptr_t
     case WHOLE_WORDS_CHECK_ID:
         appState.searchOptions.wholeWords = IsDlgButtonChecked(dialog, WHOLE_WORDS_CHECK_ID) == BST_CHECKED;
         return MESSAGE_HANDLED;
+    case FIND_PATTERN_EDIT_ID:
+        switch (CommandCode(wParam)) {
+        case EN_UP_KEY: StepHistory(dialog, state, 1); return MESSAGE_HANDLED;
+        case EN_DOWN_KEY: StepHistory(dialog, state, -1); return MESSAGE_HANDLED;
+        default: return MESSAGE_NOT_HANDLED;
+        }
     case HIT_LIST_ID:
         if (CommandCode(wParam) == LBN_DBLCLK) {
             GoToSelectedHit(dialog, state);

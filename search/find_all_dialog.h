@@ -10,7 +10,8 @@
 // search dialog's typing rules, the two ways of comparing (kept in appState.searchOptions, so
 // that "Search Again" compares alike), and Return there lists every place of the book where the
 // pattern occurs. Return or a double click on a listed place shows that hit as "Search Again"
-// shows one; Escape or the close button hides the dialog, which keeps its list for the next
+// shows one; Up and Down in the edit offer the last patterns listed (kept in
+// appState.findHistory); Escape or the close button hides the dialog, which keeps its list for the next
 // time it is opened.
 
 // One listed hit, as ShowHit takes it.
@@ -25,6 +26,7 @@ struct FindAllDialogState {
     WindowHandle dialog;         // null until opened and after it is destroyed
     FontHandle editFont;         // the pattern edit's font, made from the reading view's
     std::vector<ListedHit> hits; // in the list's order
+    int historyAt;               // the kept pattern the edit shows (0: the newest); -1: none
 };
 
 // Opens the dialog over `owner`, or shows it again with its list when it was hidden; returns it,

@@ -66,16 +66,25 @@ FontHandle SetUpPatternEdit(WindowHandle dialog, int editId)
         }
     }
     EditSetLimit(dialog, editId, SEARCH_PATTERN_LIMIT);
-    // The pattern as the edit shows it: display order, whatever the page's reversal, so that what
-    // the edit gives back stores what was stored.
-    char16_t* units = LetterCodeToUnicode(
-        appState.searchString, nullptr,
-        static_cast<int32_t>(std::strlen(reinterpret_cast<const char*>(appState.searchString))), StoredOrderMapping());
+    ShowPattern(dialog, editId, appState.searchString);
+    return font;
+}
+
+void ShowPattern(WindowHandle dialog, int editId, const uint8_t* pattern)
+{
+    if (pattern[0] == 0) {
+        SetDlgItemText(dialog, editId, u"");
+        return;
+    }
+    // Display order, whatever the page's reversal, so that what the edit gives back stores what
+    // was stored.
+    char16_t* units = LetterCodeToUnicode(pattern, nullptr,
+                                          static_cast<int32_t>(std::strlen(reinterpret_cast<const char*>(pattern))),
+                                          StoredOrderMapping());
     if (units != nullptr) {
         SetDlgItemText(dialog, editId, units);
         std::free(units);
     }
-    return font;
 }
 
 intptr_t RunSearchDialog(WindowHandle owner)

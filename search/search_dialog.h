@@ -36,5 +36,9 @@ void InsertKeyLetter(WindowHandle dialog, int key);
 // which the dialog deletes when it goes; null without a view.
 FontHandle SetUpPatternEdit(WindowHandle dialog, int editId);
 
+// Shows `pattern` (letter-code bytes, NUL-terminated) in a pattern edit as typing would have
+// left it.
+void ShowPattern(WindowHandle dialog, int editId, const uint8_t* pattern);
+
 // Ends the dialog with `code` and takes the input panel down.
 void CloseSearchDialog(WindowHandle dialog, int code);

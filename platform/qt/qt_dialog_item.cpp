@@ -183,7 +183,11 @@ QWidget* CreateItemWidget(QtDialogItem* item, const DialogItemTemplate& itemTemp
     switch (itemTemplate.kind) {
     case DialogItemKind::LIST_BOX: return CreateListBox(item, itemTemplate.style, parent);
     case DialogItemKind::EDIT: return CreateEdit(itemTemplate.style, parent);
-    case DialogItemKind::DISPLAY_ORDER_EDIT: return CreateDisplayOrderEdit(itemTemplate.style, parent);
+    case DialogItemKind::DISPLAY_ORDER_EDIT: {
+        auto* edit = static_cast<QtDisplayOrderEdit*>(CreateDisplayOrderEdit(itemTemplate.style, parent));
+        edit->upOrDown = [item](int key) { item->Notify(key == Qt::Key_Up ? EN_UP_KEY : EN_DOWN_KEY); };
+        return edit;
+    }
     case DialogItemKind::RADIO_BUTTON: {
         auto* radio = new QRadioButton(text, parent);
         QObject::connect(radio, &QAbstractButton::clicked, radio, [item] { item->Notify(BN_CLICKED); });

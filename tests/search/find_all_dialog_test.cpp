@@ -39,6 +39,7 @@ protected:
         appState.instance = &ProgramModule();
         appState.font.fontAsciiBase = FONT_ASCII_BASE_UNICODE;
         appState.searchOptions = DEFAULT_SEARCH_OPTIONS;
+        appState.findHistory[0] = 0;
         Show(PSALM_23);
         dialog = OpenFindAllDialog(&window);
         ASSERT_NE(dialog, nullptr);
@@ -141,6 +142,31 @@ TEST_F(FindAllDialogTest, EscapeHidesTheDialogAndOpeningAgainBringsBackItsList)
     EXPECT_EQ(OpenFindAllDialog(&window), dialog);
     EXPECT_TRUE(IsWindowVisible(dialog));
     EXPECT_EQ(ListBoxGetCount(dialog, HIT_LIST_ID), 2);
+    EXPECT_EQ(ItemText(dialog, HIT_COUNT_ID), u"2 places");
+}
+
+TEST_F(FindAllDialogTest, UpAndDownOfferTheLastPatternsListed)
+{
+    const std::u16string older = u"ינחני";
+    List(older);
+    List(IN_PSALMS_119_AND_128);
+    SetFocus(GetDlgItem(dialog, FIND_PATTERN_EDIT_ID));
+    SetDlgItemText(dialog, FIND_PATTERN_EDIT_ID, u"");
+    struct Step {
+        uint16_t key;
+        std::u16string shown; // reading order
+    };
+    const Step steps[] = {
+        {EN_UP_KEY, IN_PSALMS_119_AND_128}, {EN_UP_KEY, older}, {EN_UP_KEY, older} /* the oldest stays */,
+        {EN_DOWN_KEY, IN_PSALMS_119_AND_128}, {EN_DOWN_KEY, u""}, {EN_DOWN_KEY, u""},
+    };
+    for (const Step& step : steps) {
+        SendItemCommand(dialog, FIND_PATTERN_EDIT_ID, step.key);
+        EXPECT_EQ(ItemText(dialog, FIND_PATTERN_EDIT_ID), DisplayOrder(step.shown));
+    }
+    // What the edit offers lists as typed.
+    SendItemCommand(dialog, FIND_PATTERN_EDIT_ID, EN_UP_KEY);
+    SendItemCommand(dialog, IDOK_COMMAND, BN_CLICKED);
     EXPECT_EQ(ItemText(dialog, HIT_COUNT_ID), u"2 places");
 }
 

@@ -6,7 +6,7 @@
 #include "search/find_all.h"
 #include "search/search_engine.h"
 #include "store/records.h"
-#include "tests/search/article_builder.h"
+#include "tests/support/article_builder.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ struct Listed {
 
 std::vector<Listed> FindIn(ArticleBuilder& article, const std::string& pattern, SearchOptions options)
 {
-    const size_t length = article.bytes.size();
+    // The article's bytes before its final 0, as the loader reports an article's length.
+    const size_t length = article.FinishedBytes().size() - 1;
     const uint8_t* text = article.Finish();
     std::vector<Listed> found;
     std::string stored = pattern;

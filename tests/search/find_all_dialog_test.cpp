@@ -2,9 +2,15 @@
 // count it shows, and what choosing a listed place does.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QWidget>
+
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/dialog.h"
+#include "platform/qt/qt_dialog.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "search/find_all_dialog.h"
@@ -168,6 +174,50 @@ TEST_F(FindAllDialogTest, UpAndDownOfferTheLastPatternsListed)
     SendItemCommand(dialog, FIND_PATTERN_EDIT_ID, EN_UP_KEY);
     SendItemCommand(dialog, IDOK_COMMAND, BN_CLICKED);
     EXPECT_EQ(ItemText(dialog, HIT_COUNT_ID), u"2 places");
+}
+
+QWidget* ItemWidget(WindowHandle dialog, int id)
+{
+    QtDialogItem* item = AsQtDialogItem(GetDlgItem(dialog, id));
+    return item != nullptr ? item->widget() : nullptr;
+}
+
+TEST_F(FindAllDialogTest, AScreenReaderNamesEveryControlAndTabVisitsEachOnce)
+{
+    struct Control {
+        int id;
+        const char* name;
+    };
+    const Control controls[] = {
+        {FIND_PATTERN_EDIT_ID, "Pattern"},
+        {FOLD_FINALS_CHECK_ID, "Final letters match their plain forms"},
+        {WHOLE_WORDS_CHECK_ID, "Whole words"},
+        {HIT_LIST_ID, "Places"},
+    };
+    for (const Control& control : controls) {
+        QWidget* widget = ItemWidget(dialog, control.id);
+        ASSERT_NE(widget, nullptr) << control.name;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr) << control.name;
+        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), control.name);
+    }
+    EXPECT_EQ(ItemWidget(dialog, FIND_PATTERN_EDIT_ID)->window()->windowTitle().toStdString(), "Find All");
+
+    // From the edit, Tab goes through the controls in order and back to the edit.
+    QWidget* at = ItemWidget(dialog, FIND_PATTERN_EDIT_ID);
+    std::vector<QWidget*> visited;
+    do {
+        at = at->nextInFocusChain();
+        if ((at->focusPolicy() & Qt::TabFocus) != 0 && at->isVisibleTo(at->window())) {
+            visited.push_back(at);
+        }
+    } while (at != ItemWidget(dialog, FIND_PATTERN_EDIT_ID) && visited.size() <= std::size(controls));
+    std::vector<QWidget*> expected;
+    for (size_t i = 1; i < std::size(controls); ++i) {
+        expected.push_back(ItemWidget(dialog, controls[i].id));
+    }
+    expected.push_back(ItemWidget(dialog, FIND_PATTERN_EDIT_ID));
+    EXPECT_EQ(visited, expected);
 }
 
 } // namespace

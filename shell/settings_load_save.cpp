@@ -53,6 +53,9 @@ void WriteSettings()
     if (appState.searchString[0] != 0) {
         WriteProductText8(SEARCH_STRING_VALUE, appState.searchString);
     }
+    if (appState.findHistory[0] != 0) {
+        WriteProductText8(FIND_ALL_PATTERNS_VALUE, appState.findHistory);
+    }
     if (appState.font.faceName[0] != 0) {
         WriteProductString(FONT_NAME_VALUE, appState.font.faceName);
     }
@@ -90,6 +93,7 @@ void LoadSettings()
     }
     LoadFaceName();
     ReadBoundedBytes(SEARCH_STRING_VALUE, appState.searchString, SEARCH_STRING_CAPACITY);
+    ReadBoundedBytes(FIND_ALL_PATTERNS_VALUE, appState.findHistory, FIND_HISTORY_CAPACITY);
     appState.font.fontSize = BoundedFontSize(ReadProductDword(FONT_SIZE_VALUE, 0));
     appState.font.fontAsciiBase =
         BoundedFontAsciiBase(ReadProductDword(FONT_ASCII_BASE_VALUE, DEFAULT_FONT_ASCII_BASE));

@@ -24,6 +24,7 @@ enum class DialogItemKind {
     // caret, so that text entered in reading order ends up stored in display order.
     DISPLAY_ORDER_EDIT,
     RADIO_BUTTON,       // automatic: a click checks it and unchecks the other radio buttons
+    CHECK_BOX,          // automatic: a click turns it on or off
     STATIC_TEXT,
     STATIC_BITMAP,      // shows the bitmap resource `resourceId` at its own size
     OWNER_DRAWN_BUTTON, // drawn by the procedure on MSG_DRAW_ITEM
@@ -93,7 +94,12 @@ constexpr int IDCANCEL_COMMAND = 2;
 // Notification codes in the high word of MSG_COMMAND's wParam; lParam is the item.
 constexpr uint16_t BN_CLICKED = 0;
 constexpr uint16_t LBN_SELCHANGE = 1;
+constexpr uint16_t LBN_DBLCLK = 2;
 constexpr uint16_t LBN_SETFOCUS = 4;
+// Ours: Up or Down pressed in a DISPLAY_ORDER_EDIT, which has no lines to move between; the
+// dialog may offer earlier text.
+constexpr uint16_t EN_UP_KEY = 0x0701;
+constexpr uint16_t EN_DOWN_KEY = 0x0702;
 
 // What MSG_DRAW_ITEM hands over: the item's device context (owned by the layer, valid for the
 // message only, with the item's font selected) and the rectangle to draw, in the item's pixels.
@@ -124,8 +130,16 @@ intptr_t DialogBoxParam(ModuleHandle module, int templateId, WindowHandle owner,
                         intptr_t parameter);
 
 // Ends the dialog's loop with `result` once the current message is handled. False for a window
-// that is not a dialog.
+// that is not a dialog, or for a modeless one.
 bool EndDialog(WindowHandle dialog, intptr_t result);
+
+// Builds dialog `templateId` as DialogBoxParam does, delivers MSG_INIT_DIALOG with `parameter`
+// and shows it without a loop of its own: the owner keeps working while it is open. Escape and
+// the close button send IDCANCEL_COMMAND as in a modal dialog; the procedure hides the dialog
+// (ShowWindow) to keep it for later or destroys it (DestroyWindow, which delivers MSG_DESTROY).
+// Null when the template is missing or no dialog can be made.
+WindowHandle CreateDialogParam(ModuleHandle module, int templateId, WindowHandle owner, DialogProcedure procedure,
+                               intptr_t parameter);
 
 // The dialog's item of that id, or null.
 WindowHandle GetDlgItem(WindowHandle dialog, int id);
@@ -133,6 +147,9 @@ WindowHandle GetDlgItem(WindowHandle dialog, int id);
 WindowHandle GetParent(WindowHandle window);
 // Gives the keyboard focus to a dialog item; a list box reports it with LBN_SETFOCUS.
 void SetFocus(WindowHandle item);
+// Whether a dialog item is its dialog's focus item: the one that has the keys while the dialog
+// is active.
+bool HasFocus(WindowHandle item);
 
 // Dialog base units: the average character width (low word) and height (high word) of the
 // dialog font, in pixels.
@@ -165,6 +182,8 @@ void ListBoxResetContent(WindowHandle dialog, int id);
 // with nothing chosen yet keeps nothing selected. Sends no notification.
 int ListBoxSelectString(WindowHandle dialog, int id, std::u16string_view prefix);
 int ListBoxGetCurSel(WindowHandle dialog, int id);
+// Selects entry `index` (LB_ERR: none) and scrolls it into view; sends no notification.
+void ListBoxSetCurSel(WindowHandle dialog, int id, int index);
 int ListBoxGetCount(WindowHandle dialog, int id);
 // Copies the entry's text, NUL-terminated and cut to capacity - 1 units; returns its length or
 // LB_ERR.
@@ -191,7 +210,7 @@ void EditGetSelection(WindowHandle dialog, int id, int* start, int* end);
 // and leaves the caret after it; the change can be undone.
 void EditReplaceSelection(WindowHandle dialog, int id, std::u16string_view text);
 
-// Radio buttons and check boxes.
+// Radio buttons and check boxes (CHECK_BOX items).
 constexpr unsigned BST_UNCHECKED = 0;
 constexpr unsigned BST_CHECKED = 1;
 // Checks `checkId` and unchecks the other buttons with ids from `firstId` to `lastId`.

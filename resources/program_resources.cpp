@@ -32,6 +32,7 @@ constexpr MenuItemResource GO_ITEMS[] = {
     {CMD_PREVIOUS_ARTICLE, u"&Previous Article"},
     {CMD_NEXT_ARTICLE, u"&Next Article"},
     {CMD_GO_TO, u"Go &To...\bCtrl+G"},
+    {CMD_FIND_ALL, u"&Find All...\bCtrl+F"},
     {CMD_TODAY, u"&Today's Psalms\bCtrl+T"},
     {0, u""},
     {CMD_SEARCH, u"&Search\bAlt+F3"},
@@ -61,6 +62,7 @@ constexpr AcceleratorEntry MAIN_ACCELERATORS[] = {
     {ACCEL_CONTROL, VK_KEY_D, CMD_INDEX},
     {ACCEL_CONTROL | ACCEL_SHIFT, VK_KEY_F, CMD_FONT},
     {ACCEL_CONTROL, VK_KEY_G, CMD_GO_TO},
+    {ACCEL_CONTROL, VK_KEY_F, CMD_FIND_ALL},
     {ACCEL_CONTROL, VK_KEY_C, CMD_COPY},
     {ACCEL_CONTROL, VK_KEY_E, CMD_APPEND},
     {ACCEL_CONTROL, VK_KEY_Q, CMD_EXIT},
@@ -282,6 +284,18 @@ constexpr DialogItemTemplate GO_TO_DIALOG_ITEMS[] = {
     {DialogItemKind::STATIC_TEXT, PLACE_ERROR_ID, u"", 7, 25, 140, 10, ITEM_STYLE | SS_NOPREFIX, 0},
 };
 
+// Find All dialog 121: the pattern as the search dialog takes it, the two ways of comparing,
+// how many places were found and the places themselves. Modeless: no OK in the caption.
+constexpr unsigned CHECK_STYLE = ITEM_STYLE | WS_TABSTOP;
+constexpr DialogItemTemplate FIND_ALL_DIALOG_ITEMS[] = {
+    {DialogItemKind::DISPLAY_ORDER_EDIT, FIND_PATTERN_EDIT_ID, u"", 7, 7, 246, 14, PATTERN_STYLE, 0, u"Pattern"},
+    {DialogItemKind::CHECK_BOX, FOLD_FINALS_CHECK_ID, u"Final letters match their plain forms", 7, 25, 160, 10,
+     CHECK_STYLE, 0},
+    {DialogItemKind::CHECK_BOX, WHOLE_WORDS_CHECK_ID, u"Whole words", 173, 25, 80, 10, CHECK_STYLE, 0},
+    {DialogItemKind::STATIC_TEXT, HIT_COUNT_ID, u"", 7, 39, 246, 8, ITEM_STYLE | SS_NOPREFIX, 0},
+    {DialogItemKind::LIST_BOX, HIT_LIST_ID, u"", 7, 50, 246, 143, LIST_STYLE, 0, u"Places"},
+};
+
 // Index dialog 118: no items; its client area is one surface the procedure draws, with a
 // vertical scroll bar.
 constexpr DialogTemplate DIALOGS[] = {
@@ -295,6 +309,8 @@ constexpr DialogTemplate DIALOGS[] = {
      DIALOG_FONT_POINT_SIZE, SEARCH_DIALOG_ITEMS},
     {GO_TO_DIALOG_ID, u"Go To", 0, 0, 154, 42, DIALOG_STYLE, WS_EX_CAPTIONOKBTN, DIALOG_FONT_NAME,
      DIALOG_FONT_POINT_SIZE, GO_TO_DIALOG_ITEMS},
+    {FIND_ALL_DIALOG_ID, u"Find All", 0, 0, 260, 200, DIALOG_STYLE, 0, DIALOG_FONT_NAME, DIALOG_FONT_POINT_SIZE,
+     FIND_ALL_DIALOG_ITEMS},
 };
 
 constexpr int ICON_SMALL_SIZE = 16;

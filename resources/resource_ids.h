@@ -15,6 +15,7 @@ enum ResourceId : int {
     INDEX_DIALOG_ID = 118,
     KEYBOARD_BITMAP_ID = 119,
     GO_TO_DIALOG_ID = 120,
+    FIND_ALL_DIALOG_ID = 121,
     CLOSED_GROUP_BITMAP_ID = 201, // the index pictures, 9 x 9 monochrome
     OPEN_GROUP_BITMAP_ID = 202,
     ARTICLE_BITMAP_ID = 203,
@@ -34,6 +35,7 @@ enum Command : unsigned {
     CMD_CHECK_UPDATES = 129,
     CMD_TODAY = 130, // Go → Today's Psalms, and what a second start with "/today" sends
     CMD_GO_TO = 131,
+    CMD_FIND_ALL = 132,
     CMD_MENU_FILE = 40001,
     CMD_MENU_GO = 40002,
     CMD_ABOUT = 40004,
@@ -47,7 +49,7 @@ enum Command : unsigned {
     CMD_FULL_SCREEN = 40013,
 };
 
-// Items of the font dialog, the search dialog, the About box and the Go To dialog.
+// Items of the font dialog, the search dialog, the About box, the Go To and Find All dialogs.
 enum DialogItemId : int {
     STATIC_ITEM_ID = -1, // items the procedures never address
     FACE_LIST_ID = 1001,
@@ -60,6 +62,11 @@ enum DialogItemId : int {
     HOME_LINK_ID = 1025,
     PLACE_EDIT_ID = 1030,
     PLACE_ERROR_ID = 1031,
+    FIND_PATTERN_EDIT_ID = 1040,
+    FOLD_FINALS_CHECK_ID = 1041,
+    WHOLE_WORDS_CHECK_ID = 1042,
+    HIT_COUNT_ID = 1043,
+    HIT_LIST_ID = 1044,
 };
 
 // The tool bar's bitmap: six square pictures side by side.

@@ -48,6 +48,24 @@ void SetSearchPattern(const char16_t* text)
     StorePattern(text, appState.font.fontAsciiBase, appState.searchString);
 }
 
+int ShowHit(WindowHandle window, uint16_t article, uint16_t hit, uint16_t matchLength)
+{
+    ArticleView* view = appState.view;
+    if (view == nullptr || hit == 0) {
+        return 0;
+    }
+    if (article != appState.currentArticle || view->text == nullptr) {
+        uint8_t* text = LoadArticle(article, nullptr);
+        if (text == nullptr) {
+            return 0;
+        }
+        SetCurrentArticle(article);
+        LayoutArticle(view, text, true);
+    }
+    ShowMatch(window, view, hit, matchLength);
+    return 1;
+}
+
 int FindNext(WindowHandle window)
 {
     ArticleView* view = appState.view;

@@ -19,37 +19,12 @@ constexpr intptr_t FOCUS_TO_DEFAULT = 1;
 constexpr intptr_t MESSAGE_HANDLED = 1;
 constexpr intptr_t MESSAGE_NOT_HANDLED = 0;
 
-// The pattern as the edit shows it: display order, whatever the page's reversal, so that OK
-// stores back what was stored.
-void ShowStoredPattern(WindowHandle dialog)
-{
-    char16_t* units = LetterCodeToUnicode(
-        appState.searchString, nullptr,
-        static_cast<int32_t>(std::strlen(reinterpret_cast<const char*>(appState.searchString))), StoredOrderMapping());
-    if (units != nullptr) {
-        SetDlgItemText(dialog, PATTERN_EDIT_ID, units);
-        std::free(units);
-    }
-}
-
 void InitSearchDialog(WindowHandle dialog, SearchDialogState& state)
 {
     const PackedSize units = UnpackSize(GetDialogBaseUnits());
     state.baseUnitX = units.width;
     state.baseUnitY = units.height;
-    if (const ArticleView* view = appState.view) {
-        LogFont description{};
-        description.height = view->fonts.fontSettings.fontSize;
-        for (int i = 0; i < FACE_NAME_CAPACITY - 1 && view->fonts.fontSettings.faceName[i] != 0; ++i) {
-            description.faceName[i] = view->fonts.fontSettings.faceName[i];
-        }
-        state.editFont = CreateFontIndirect(&description);
-        if (state.editFont != nullptr) {
-            SetItemFont(GetDlgItem(dialog, PATTERN_EDIT_ID), state.editFont, true);
-        }
-    }
-    EditSetLimit(dialog, PATTERN_EDIT_ID, SEARCH_PATTERN_LIMIT);
-    ShowStoredPattern(dialog);
+    state.editFont = SetUpPatternEdit(dialog, PATTERN_EDIT_ID);
 }
 
 void Activate(uintptr_t wParam)
@@ -75,6 +50,42 @@ void ConfirmSearch(WindowHandle dialog)
 }
 
 } // namespace
+
+FontHandle SetUpPatternEdit(WindowHandle dialog, int editId)
+{
+    FontHandle font = nullptr;
+    if (const ArticleView* view = appState.view) {
+        LogFont description{};
+        description.height = view->fonts.fontSettings.fontSize;
+        for (int i = 0; i < FACE_NAME_CAPACITY - 1 && view->fonts.fontSettings.faceName[i] != 0; ++i) {
+            description.faceName[i] = view->fonts.fontSettings.faceName[i];
+        }
+        font = CreateFontIndirect(&description);
+        if (font != nullptr) {
+            SetItemFont(GetDlgItem(dialog, editId), font, true);
+        }
+    }
+    EditSetLimit(dialog, editId, SEARCH_PATTERN_LIMIT);
+    ShowPattern(dialog, editId, appState.searchString);
+    return font;
+}
+
+void ShowPattern(WindowHandle dialog, int editId, const uint8_t* pattern)
+{
+    if (pattern[0] == 0) {
+        SetDlgItemText(dialog, editId, u"");
+        return;
+    }
+    // Display order, whatever the page's reversal, so that what the edit gives back stores what
+    // was stored.
+    char16_t* units = LetterCodeToUnicode(pattern, nullptr,
+                                          static_cast<int32_t>(std::strlen(reinterpret_cast<const char*>(pattern))),
+                                          StoredOrderMapping());
+    if (units != nullptr) {
+        SetDlgItemText(dialog, editId, units);
+        std::free(units);
+    }
+}
 
 intptr_t RunSearchDialog(WindowHandle owner)
 {

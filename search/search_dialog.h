@@ -31,5 +31,14 @@ int KeyboardTap(WindowHandle dialog, int x, int y);
 // pattern edit in place of the selection, and the caret before it. Nothing for another key.
 void InsertKeyLetter(WindowHandle dialog, int key);
 
+// Readies a pattern edit (the search dialog's or Find All's): the reading view's font, so that
+// the letters show as on the page, the pattern limit, and the stored pattern. Returns the font,
+// which the dialog deletes when it goes; null without a view.
+FontHandle SetUpPatternEdit(WindowHandle dialog, int editId);
+
+// Shows `pattern` (letter-code bytes, NUL-terminated) in a pattern edit as typing would have
+// left it.
+void ShowPattern(WindowHandle dialog, int editId, const uint8_t* pattern);
+
 // Ends the dialog with `code` and takes the input panel down.
 void CloseSearchDialog(WindowHandle dialog, int code);

@@ -31,6 +31,12 @@ void StorePattern(const char16_t* text, int32_t base, uint8_t* pattern);
 // no view, or after "Not Found!", shown with `window` as owner.
 int FindNext(WindowHandle window);
 
+// Shows a match found elsewhere (Find All) as FindNext shows its own: article `article` becomes
+// current, the match of `matchLength` stored bytes whose highest byte is at `hit` the selection
+// on the top line, and the heading banner is drawn. A later FindNext goes on from it. 1 when
+// shown; 0 without a view, for hit 0, or when the article cannot be loaded.
+int ShowHit(WindowHandle window, uint16_t article, uint16_t hit, uint16_t matchLength);
+
 // The hit offset (of the match's highest stored byte) of the first match in `text` (an article
 // buffer) at or below stored offset `from` in its paragraph and in every later paragraph, or 0.
 // Compares with appState.searchOptions.

@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "resources/resource_ids.h"
+#include "search/find_all_dialog.h"
 #include "search/search_dialog.h"
 #include "search/search_engine.h"
 #include "shell/about_dialog.h"
@@ -131,6 +132,7 @@ void HandleCreate(WindowHandle window)
 
 void HandleDestroy(WindowHandle window)
 {
+    CloseFindAllDialog();
     if (appState.view != nullptr) {
         ReleaseDC(window, appState.view->dc);
         appState.view->dc = nullptr;
@@ -179,6 +181,9 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
         return COMMAND_HANDLED;
     case CMD_GO_TO:
         RunGoToDialog(window);
+        return COMMAND_HANDLED;
+    case CMD_FIND_ALL:
+        OpenFindAllDialog(window);
         return COMMAND_HANDLED;
     case CMD_ABOUT:
         RunAboutDialog(window);

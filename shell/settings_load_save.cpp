@@ -54,6 +54,9 @@ void WriteSettings()
     if (appState.searchString[0] != 0) {
         WriteProductText8(SEARCH_STRING_VALUE, appState.searchString);
     }
+    if (appState.findHistory[0] != 0) {
+        WriteProductText8(FIND_ALL_PATTERNS_VALUE, appState.findHistory);
+    }
     if (appState.font.faceName[0] != 0) {
         WriteProductString(FONT_NAME_VALUE, appState.font.faceName);
     }
@@ -97,6 +100,7 @@ void LoadSettings()
     }
     LoadFaceName();
     ReadBoundedBytes(SEARCH_STRING_VALUE, appState.searchString, SEARCH_STRING_CAPACITY);
+    ReadBoundedBytes(FIND_ALL_PATTERNS_VALUE, appState.findHistory, FIND_HISTORY_CAPACITY);
     appState.font.fontSize = BoundedFontSize(ReadProductDword(FONT_SIZE_VALUE, 0));
     // Settings from before zooming hold only the size the dialog chose.
     appState.chosenFontSize = BoundedFontSize(ReadProductDword(CHOSEN_FONT_SIZE_VALUE, appState.font.fontSize));

@@ -27,6 +27,8 @@ inline constexpr const char16_t* BOOKMARKS_VALUE = u"Bookmarks";
 // The search options, 1 or 0 (SearchOptions); absent means the default.
 inline constexpr const char16_t* SEARCH_FOLD_FINALS_VALUE = u"SearchFinalsMatchPlain";
 inline constexpr const char16_t* SEARCH_WHOLE_WORDS_VALUE = u"SearchWholeWords";
+// Find All's last patterns, newest first, each ended by a line feed.
+inline constexpr const char16_t* FIND_ALL_PATTERNS_VALUE = u"FindAllPatterns";
 
 // Values of MAKER_KEY.
 inline constexpr const char16_t* IGNORE_ACTIVATE_VALUE = u"IgnoreActivate";

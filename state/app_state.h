@@ -11,6 +11,10 @@ struct ArticleView;
 // A face name everywhere it is kept: as long as a font description holds, its NUL included.
 constexpr int FACE_NAME_CAPACITY = LF_FACESIZE;
 constexpr int SEARCH_STRING_CAPACITY = 34;
+// Find All's last patterns, newest first, each ended by a line feed, a 0 byte after them: room
+// for ten of the longest.
+constexpr int FIND_HISTORY_PATTERNS = 10;
+constexpr int FIND_HISTORY_CAPACITY = FIND_HISTORY_PATTERNS * SEARCH_STRING_CAPACITY + 1;
 constexpr int INDEX_ICON_COUNT = 3;
 
 // The display font: one record in the application state and a copy in every view that draws.
@@ -72,6 +76,7 @@ struct AppState {
     uint16_t currentArticle;
     uint8_t searchString[SEARCH_STRING_CAPACITY];
     SearchOptions searchOptions;
+    uint8_t findHistory[FIND_HISTORY_CAPACITY];
     ArticleView* view;
     WindowHandle mainWindow;
     WindowHandle menuBar;

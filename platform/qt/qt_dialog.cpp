@@ -183,7 +183,7 @@ QtDialogItem* QtDialog::Item(int id) const
     return nullptr;
 }
 
-intptr_t QtDialog::Run(intptr_t parameter)
+void QtDialog::Initialise(intptr_t parameter)
 {
     QtDialogItem* firstTabStop = nullptr;
     for (const auto& item : items_) {
@@ -196,6 +196,11 @@ intptr_t QtDialog::Run(intptr_t parameter)
     if (setFocus != 0 && firstTabStop != nullptr) {
         firstTabStop->widget()->setFocus(Qt::OtherFocusReason);
     }
+}
+
+intptr_t QtDialog::Run(intptr_t parameter)
+{
+    Initialise(parameter);
     if (!ended_) {
         DeliverSize();
         running_ = true;
@@ -206,6 +211,15 @@ intptr_t QtDialog::Run(intptr_t parameter)
     }
     DeliverDestroy();
     return result_;
+}
+
+void QtDialog::Open(intptr_t parameter)
+{
+    modeless_ = true;
+    Initialise(parameter);
+    DeliverSize();
+    widget_->show();
+    widget_->activateWindow();
 }
 
 void QtDialog::End(intptr_t result)
@@ -219,12 +233,20 @@ void QtDialog::End(intptr_t result)
 
 void QtDialog::Show(int showCommand)
 {
+    if (widgetGone_) {
+        return;
+    }
     widget_->setVisible(showCommand != SW_HIDE);
 }
 
 void QtDialog::Destroy()
 {
-    End(IDCANCEL_COMMAND);
+    if (!modeless_) {
+        End(IDCANCEL_COMMAND);
+        return;
+    }
+    DeliverDestroy();
+    delete this;
 }
 
 QtDialog* AsQtDialog(WindowHandle window)

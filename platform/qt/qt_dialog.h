@@ -73,11 +73,15 @@ public:
     ~QtDialog() override;
 
     void Show(int showCommand) override;
-    // A modal dialog ends through its loop; destroying it counts as Cancel.
+    // A modal dialog ends through its loop; destroying it counts as Cancel. A modeless one goes
+    // at once, its procedure hearing MSG_DESTROY.
     void Destroy() override;
 
     // Initialises, shows and runs the dialog until EndDialog; returns its result.
     intptr_t Run(intptr_t parameter);
+    // Initialises and shows the dialog, which then lives beside its owner until destroyed.
+    void Open(intptr_t parameter);
+    bool modeless() const { return modeless_; }
     void End(intptr_t result);
 
     QtDialogItem* Item(int id) const;
@@ -101,6 +105,9 @@ protected:
     void SizeChanging() override;
 
 private:
+    // Delivers MSG_INIT_DIALOG and gives the focus as the procedure asks.
+    void Initialise(intptr_t parameter);
+
     QDialog* widget_;
     QPushButton* okButton_;
     WindowHandle owner_;
@@ -111,6 +118,7 @@ private:
     bool ended_ = false;
     bool running_ = false;
     bool widgetGone_ = false;
+    bool modeless_ = false;
 };
 
 // The QtDialog or dialog item behind a handle; null for other windows.

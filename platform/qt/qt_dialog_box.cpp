@@ -57,10 +57,26 @@ intptr_t DialogBoxParam(ModuleHandle module, int templateId, WindowHandle owner,
     return dialog.Run(parameter);
 }
 
+WindowHandle CreateDialogParam(ModuleHandle module, int templateId, WindowHandle owner, DialogProcedure procedure,
+                               intptr_t parameter)
+{
+    if (module == nullptr || procedure == nullptr || qApp == nullptr) {
+        return nullptr;
+    }
+    const DialogTemplate* dialogTemplate = FindById(module->dialogs, templateId);
+    if (dialogTemplate == nullptr) {
+        return nullptr;
+    }
+    // Lives until DestroyWindow deletes it.
+    auto* dialog = new QtDialog(*dialogTemplate, module, owner, procedure);
+    dialog->Open(parameter);
+    return dialog;
+}
+
 bool EndDialog(WindowHandle dialog, intptr_t result)
 {
     QtDialog* qtDialog = AsQtDialog(dialog);
-    if (qtDialog == nullptr) {
+    if (qtDialog == nullptr || qtDialog->modeless()) {
         return false;
     }
     qtDialog->End(result);
@@ -100,6 +116,14 @@ void SetFocus(WindowHandle item)
     if (!widget->hasFocus() && dialogItem->kind() == DialogItemKind::LIST_BOX) {
         dialogItem->Notify(LBN_SETFOCUS);
     }
+}
+
+bool HasFocus(WindowHandle item)
+{
+    QtDialogItem* dialogItem = AsQtDialogItem(item);
+    // The dialog's focus item, whether or not the dialog is active just now: keys go there once
+    // it is.
+    return dialogItem != nullptr && dialogItem->widget()->window()->focusWidget() == dialogItem->widget();
 }
 
 intptr_t GetDialogBaseUnits()

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -59,6 +60,12 @@ QRadioButton* RadioOf(WindowHandle dialog, int id)
 {
     QtDialogItem* item = ItemOf(dialog, id, DialogItemKind::RADIO_BUTTON);
     return item != nullptr ? static_cast<QRadioButton*>(item->widget()) : nullptr;
+}
+
+QCheckBox* CheckBoxOf(WindowHandle dialog, int id)
+{
+    QtDialogItem* item = ItemOf(dialog, id, DialogItemKind::CHECK_BOX);
+    return item != nullptr ? static_cast<QCheckBox*>(item->widget()) : nullptr;
 }
 
 QString TextOf(const QtDialogItem& item)
@@ -136,6 +143,21 @@ int ListBoxGetCurSel(WindowHandle dialog, int id)
         return LB_ERR;
     }
     return list->currentRow();
+}
+
+void ListBoxSetCurSel(WindowHandle dialog, int id, int index)
+{
+    QListWidget* list = ListOf(dialog, id);
+    if (list == nullptr) {
+        return;
+    }
+    QSignalBlocker quiet(list);
+    if (index < 0 || index >= list->count()) {
+        list->setCurrentRow(-1);
+        return;
+    }
+    list->setCurrentRow(index);
+    list->scrollToItem(list->item(index));
 }
 
 int ListBoxGetCount(WindowHandle dialog, int id)
@@ -263,6 +285,10 @@ void CheckRadioButton(WindowHandle dialog, int firstId, int lastId, int checkId)
 
 void CheckDlgButton(WindowHandle dialog, int id, unsigned state)
 {
+    if (QCheckBox* box = CheckBoxOf(dialog, id)) {
+        box->setChecked(state == BST_CHECKED);
+        return;
+    }
     QRadioButton* radio = RadioOf(dialog, id);
     if (radio == nullptr) {
         return;
@@ -279,6 +305,9 @@ void CheckDlgButton(WindowHandle dialog, int id, unsigned state)
 
 unsigned IsDlgButtonChecked(WindowHandle dialog, int id)
 {
+    if (QCheckBox* box = CheckBoxOf(dialog, id)) {
+        return box->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+    }
     QRadioButton* radio = RadioOf(dialog, id);
     return radio != nullptr && radio->isChecked() ? BST_CHECKED : BST_UNCHECKED;
 }

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,8 +119,12 @@ QWidget* CreateListBox(QtDialogItem* item, unsigned style, QWidget* parent)
     list->setFrameShape((style & WS_BORDER) != 0 ? QFrame::Box : QFrame::NoFrame);
     list->setVerticalScrollBarPolicy((style & WS_VSCROLL) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Entries are single lines: the list need not measure each of a long list to scroll it.
+    list->setUniformItemSizes(true);
     if ((style & LBS_NOTIFY) != 0) {
         QObject::connect(list, &QListWidget::currentRowChanged, list, [item](int) { item->Notify(LBN_SELCHANGE); });
+        QObject::connect(list, &QListWidget::itemDoubleClicked, list,
+                         [item](QListWidgetItem*) { item->Notify(LBN_DBLCLK); });
     }
     return list;
 }
@@ -178,11 +183,20 @@ QWidget* CreateItemWidget(QtDialogItem* item, const DialogItemTemplate& itemTemp
     switch (itemTemplate.kind) {
     case DialogItemKind::LIST_BOX: return CreateListBox(item, itemTemplate.style, parent);
     case DialogItemKind::EDIT: return CreateEdit(itemTemplate.style, parent);
-    case DialogItemKind::DISPLAY_ORDER_EDIT: return CreateDisplayOrderEdit(itemTemplate.style, parent);
+    case DialogItemKind::DISPLAY_ORDER_EDIT: {
+        auto* edit = static_cast<QtDisplayOrderEdit*>(CreateDisplayOrderEdit(itemTemplate.style, parent));
+        edit->upOrDown = [item](int key) { item->Notify(key == Qt::Key_Up ? EN_UP_KEY : EN_DOWN_KEY); };
+        return edit;
+    }
     case DialogItemKind::RADIO_BUTTON: {
         auto* radio = new QRadioButton(text, parent);
         QObject::connect(radio, &QAbstractButton::clicked, radio, [item] { item->Notify(BN_CLICKED); });
         return radio;
+    }
+    case DialogItemKind::CHECK_BOX: {
+        auto* box = new QCheckBox(text, parent);
+        QObject::connect(box, &QAbstractButton::clicked, box, [item] { item->Notify(BN_CLICKED); });
+        return box;
     }
     case DialogItemKind::STATIC_TEXT: return CreateStaticText(text, itemTemplate.style, parent);
     case DialogItemKind::STATIC_BITMAP: return CreateBitmapStatic(itemTemplate.resourceId, module, parent);

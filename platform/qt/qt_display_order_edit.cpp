@@ -163,6 +163,13 @@ void QtDisplayOrderEdit::keyPressEvent(QKeyEvent* event)
         case Qt::Key_Right: MoveCaret(cursor_ + 1, extend); return;
         case Qt::Key_Home: MoveCaret(static_cast<int>(text_.size()), extend); return;
         case Qt::Key_End: MoveCaret(0, extend); return;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (upOrDown) {
+                upOrDown(event->key());
+                return;
+            }
+            break;
         case Qt::Key_Backspace:
             if (selectionStart() == selectionEnd()) {
                 anchor_ = std::min(cursor_ + 1, static_cast<int>(text_.size()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 
 #include <QString>
 #include <QVariant>
@@ -32,6 +33,8 @@ public:
     // The user's entry: `text` in reading order goes in reversed, before the caret.
     void enterBeforeCaret(const QString& text);
     void undo();
+    // Called with Qt::Key_Up or Qt::Key_Down, which the edit does not use itself.
+    std::function<void(int key)> upOrDown;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -143,6 +143,25 @@ TEST_F(SettingsLoadSaveTest, ChosenFontSizeFallsBackToFontSizeAndIsWrittenBack)
     EXPECT_EQ(appState.chosenFontSize, 20);
 }
 
+TEST_F(SettingsLoadSaveTest, FindAllPatternsKeepTheirOwnValueAndStayInBounds)
+{
+    const std::vector<uint8_t> kept{'a', 'b', '\n', 'c', '\n', 0};
+    SetStoredValue(PRODUCT_KEY, u"FindAllPatterns", REG_BINARY, kept);
+    LoadSettings();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(appState.findHistory)), "ab\nc\n");
+    EXPECT_EQ(appState.searchString[0], 0) << "the search's own pattern is apart";
+
+    SaveSettingsAndQuit();
+    TakeQuitRequest();
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"FindAllPatterns"), (StoredValue{REG_BINARY, kept}));
+
+    // A value longer than the room left for it is cut, never read past.
+    SetStoredValue(PRODUCT_KEY, u"FindAllPatterns", REG_BINARY, std::vector<uint8_t>(FIND_HISTORY_CAPACITY + 50, 'q'));
+    LoadSettings();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(appState.findHistory)).size(),
+              static_cast<size_t>(FIND_HISTORY_CAPACITY - 1));
+}
+
 TEST_F(SettingsLoadSaveTest, ExitLeavesEmptyAndZeroValuesAsStored)
 {
     SetStoredText(PRODUCT_KEY, u"FontName", u"Keep");

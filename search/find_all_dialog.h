@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/gdi_objects.h"
+#include "platform/handles.h"
+
+// The Find All dialog (template 121), modeless beside the reader: the pattern edit with the
+// search dialog's typing rules, the two ways of comparing (kept in appState.searchOptions, so
+// that "Search Again" compares alike), and Return there lists every place of the book where the
+// pattern occurs. Return or a double click on a listed place shows that hit as "Search Again"
+// shows one; Up and Down in the edit offer the last patterns listed (kept in
+// appState.findHistory); Escape or the close button hides the dialog, which keeps its list for the next
+// time it is opened.
+
+// One listed hit, as ShowHit takes it.
+struct ListedHit {
+    uint16_t article;
+    uint16_t hitOffset;
+    uint16_t matchLength;
+};
+
+// The open dialog's record: it outlives the dialog's window, which a hidden dialog keeps.
+struct FindAllDialogState {
+    WindowHandle dialog;         // null until opened and after it is destroyed
+    FontHandle editFont;         // the pattern edit's font, made from the reading view's
+    std::vector<ListedHit> hits; // in the list's order
+    int historyAt;               // the kept pattern the edit shows (0: the newest); -1: none
+};
+
+// Opens the dialog over `owner`, or shows it again with its list when it was hidden; returns it,
+// or null when it cannot be made.
+WindowHandle OpenFindAllDialog(WindowHandle owner);
+
+// Destroys the dialog, if any (its owner is going).
+void CloseFindAllDialog();
+
+// The dialog's procedure; MSG_INIT_DIALOG's parameter is its FindAllDialogState.
+intptr_t FindAllDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam, intptr_t lParam);

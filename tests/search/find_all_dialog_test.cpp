@@ -1,0 +1,223 @@
+// The Find All dialog over the real book, on Qt's offscreen platform: what a pattern lists, the
+// count it shows, and what choosing a listed place does.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QWidget>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/dialog.h"
+#include "platform/qt/qt_dialog.h"
+#include "platform/window.h"
+#include "resources/resource_ids.h"
+#include "search/find_all_dialog.h"
+#include "search/heading_banner.h"
+#include "search/search_engine.h"
+#include "store/letter_code.h"
+#include "tests/shell/dialog_script.h"
+#include "tests/support/message_box_recorder.h"
+#include "tests/support/program_module.h"
+#include "tests/support/reader_fixture.h"
+
+namespace {
+
+constexpr int PSALM_23 = 23;
+constexpr int PSALM_119 = 119;
+constexpr int PSALM_128 = 128;
+
+// Reading order; the edit holds its text in display order, as typing leaves it there.
+const std::u16string IN_PSALMS_119_AND_128 = u"בדרכיו";
+const std::u16string NOWHERE = u"ץץץ";
+
+std::u16string DisplayOrder(const std::u16string& readingOrder)
+{
+    return {readingOrder.rbegin(), readingOrder.rend()};
+}
+
+class FindAllDialogTest : public ReaderFixture {
+protected:
+    void SetUp() override
+    {
+        ReaderFixture::SetUp();
+        appState.instance = &ProgramModule();
+        appState.font.fontAsciiBase = FONT_ASCII_BASE_UNICODE;
+        appState.searchOptions = DEFAULT_SEARCH_OPTIONS;
+        appState.findHistory[0] = 0;
+        Show(PSALM_23);
+        dialog = OpenFindAllDialog(&window);
+        ASSERT_NE(dialog, nullptr);
+    }
+    void TearDown() override
+    {
+        CloseFindAllDialog();
+        ReaderFixture::TearDown();
+    }
+
+    // Types `readingOrder` into the pattern edit and presses Return there.
+    void List(const std::u16string& readingOrder)
+    {
+        SetFocus(GetDlgItem(dialog, FIND_PATTERN_EDIT_ID));
+        SetDlgItemText(dialog, FIND_PATTERN_EDIT_ID, DisplayOrder(readingOrder));
+        SendItemCommand(dialog, IDOK_COMMAND, BN_CLICKED);
+    }
+
+    bool BannerDrawn() const
+    {
+        for (const auto& fill : window.dc.fills) {
+            if (fill.brush.color == BANNER_GROUND) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    WindowHandle dialog = nullptr;
+};
+
+TEST_F(FindAllDialogTest, ListsEveryPlaceInBookOrderWithTheHitMarked)
+{
+    List(IN_PSALMS_119_AND_128);
+    EXPECT_EQ(ItemText(dialog, HIT_COUNT_ID), u"2 places");
+    ASSERT_EQ(ListBoxGetCount(dialog, HIT_LIST_ID), 2);
+    EXPECT_EQ(ListEntry(dialog, HIT_LIST_ID, 0).rfind(u"תהלים קיט:ג  ", 0), 0u) << "the place first";
+    EXPECT_EQ(ListEntry(dialog, HIT_LIST_ID, 1).rfind(u"תהלים קכח:א  ", 0), 0u);
+    EXPECT_NE(ListEntry(dialog, HIT_LIST_ID, 1).find(u"«בדרכיו»"), std::u16string::npos) << "the hit marked";
+    EXPECT_EQ(ListBoxGetCurSel(dialog, HIT_LIST_ID), 0) << "the first hit selected";
+    EXPECT_TRUE(HasFocus(GetDlgItem(dialog, HIT_LIST_ID))) << "the keyboard on the list";
+}
+
+TEST_F(FindAllDialogTest, NothingFoundIsSaidInTheDialogAndClearsTheLastList)
+{
+    MessageBoxRecorder boxes;
+    List(IN_PSALMS_119_AND_128);
+    List(NOWHERE);
+    EXPECT_EQ(ItemText(dialog, HIT_COUNT_ID), u"Not found");
+    EXPECT_EQ(ListBoxGetCount(dialog, HIT_LIST_ID), 0);
+    EXPECT_TRUE(boxes.shown().empty()) << "no message box";
+    EXPECT_EQ(appState.currentArticle, PSALM_23) << "the page stays";
+}
+
+TEST_F(FindAllDialogTest, ChoosingAPlaceShowsItAsSearchAgainWouldAndSearchAgainGoesOnFromIt)
+{
+    List(IN_PSALMS_119_AND_128);
+    ListBoxSetCurSel(dialog, HIT_LIST_ID, 1);
+    SendItemCommand(dialog, IDOK_COMMAND, BN_CLICKED);
+    EXPECT_EQ(appState.currentArticle, PSALM_128);
+    const ArticleView* view = appState.view;
+    EXPECT_EQ(view->selEnd - view->selStart, static_cast<int>(IN_PSALMS_119_AND_128.size())) << "the hit selected";
+    EXPECT_TRUE(BannerDrawn());
+    EXPECT_TRUE(IsWindowVisible(dialog)) << "the dialog stays open";
+
+
+    // From the first hit, in Psalm 119, the next one is Psalm 128's, whatever page was shown
+    // before.
+    ListBoxSetCurSel(dialog, HIT_LIST_ID, 0);
+    SendItemCommand(dialog, IDOK_COMMAND, BN_CLICKED);
+    ASSERT_EQ(appState.currentArticle, PSALM_119);
+    ASSERT_EQ(FindNext(&window), 1);
+    EXPECT_EQ(appState.currentArticle, PSALM_128);
+}
+
+TEST_F(FindAllDialogTest, ADoubleClickChoosesTheSelectedPlace)
+{
+    List(IN_PSALMS_119_AND_128);
+    SendItemCommand(dialog, HIT_LIST_ID, LBN_DBLCLK);
+    EXPECT_EQ(appState.currentArticle, PSALM_119);
+}
+
+TEST_F(FindAllDialogTest, TheOptionsAreTheSearchsOwn)
+{
+    EXPECT_EQ(IsDlgButtonChecked(dialog, FOLD_FINALS_CHECK_ID), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, WHOLE_WORDS_CHECK_ID), BST_UNCHECKED);
+    CheckDlgButton(dialog, WHOLE_WORDS_CHECK_ID, BST_CHECKED);
+    SendItemCommand(dialog, WHOLE_WORDS_CHECK_ID, BN_CLICKED);
+    CheckDlgButton(dialog, FOLD_FINALS_CHECK_ID, BST_UNCHECKED);
+    SendItemCommand(dialog, FOLD_FINALS_CHECK_ID, BN_CLICKED);
+    EXPECT_TRUE(appState.searchOptions.wholeWords);
+    EXPECT_FALSE(appState.searchOptions.foldFinals);
+}
+
+TEST_F(FindAllDialogTest, EscapeHidesTheDialogAndOpeningAgainBringsBackItsList)
+{
+    List(IN_PSALMS_119_AND_128);
+    SendItemCommand(dialog, IDCANCEL_COMMAND, BN_CLICKED);
+    EXPECT_FALSE(IsWindowVisible(dialog));
+    EXPECT_EQ(OpenFindAllDialog(&window), dialog);
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    EXPECT_EQ(ListBoxGetCount(dialog, HIT_LIST_ID), 2);
+    EXPECT_EQ(ItemText(dialog, HIT_COUNT_ID), u"2 places");
+}
+
+TEST_F(FindAllDialogTest, UpAndDownOfferTheLastPatternsListed)
+{
+    const std::u16string older = u"ינחני";
+    List(older);
+    List(IN_PSALMS_119_AND_128);
+    SetFocus(GetDlgItem(dialog, FIND_PATTERN_EDIT_ID));
+    SetDlgItemText(dialog, FIND_PATTERN_EDIT_ID, u"");
+    struct Step {
+        uint16_t key;
+        std::u16string shown; // reading order
+    };
+    const Step steps[] = {
+        {EN_UP_KEY, IN_PSALMS_119_AND_128}, {EN_UP_KEY, older}, {EN_UP_KEY, older} /* the oldest stays */,
+        {EN_DOWN_KEY, IN_PSALMS_119_AND_128}, {EN_DOWN_KEY, u""}, {EN_DOWN_KEY, u""},
+    };
+    for (const Step& step : steps) {
+        SendItemCommand(dialog, FIND_PATTERN_EDIT_ID, step.key);
+        EXPECT_EQ(ItemText(dialog, FIND_PATTERN_EDIT_ID), DisplayOrder(step.shown));
+    }
+    // What the edit offers lists as typed.
+    SendItemCommand(dialog, FIND_PATTERN_EDIT_ID, EN_UP_KEY);
+    SendItemCommand(dialog, IDOK_COMMAND, BN_CLICKED);
+    EXPECT_EQ(ItemText(dialog, HIT_COUNT_ID), u"2 places");
+}
+
+QWidget* ItemWidget(WindowHandle dialog, int id)
+{
+    QtDialogItem* item = AsQtDialogItem(GetDlgItem(dialog, id));
+    return item != nullptr ? item->widget() : nullptr;
+}
+
+TEST_F(FindAllDialogTest, AScreenReaderNamesEveryControlAndTabVisitsEachOnce)
+{
+    struct Control {
+        int id;
+        const char* name;
+    };
+    const Control controls[] = {
+        {FIND_PATTERN_EDIT_ID, "Pattern"},
+        {FOLD_FINALS_CHECK_ID, "Final letters match their plain forms"},
+        {WHOLE_WORDS_CHECK_ID, "Whole words"},
+        {HIT_LIST_ID, "Places"},
+    };
+    for (const Control& control : controls) {
+        QWidget* widget = ItemWidget(dialog, control.id);
+        ASSERT_NE(widget, nullptr) << control.name;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr) << control.name;
+        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), control.name);
+    }
+    EXPECT_EQ(ItemWidget(dialog, FIND_PATTERN_EDIT_ID)->window()->windowTitle().toStdString(), "Find All");
+
+    // From the edit, Tab goes through the controls in order and back to the edit.
+    QWidget* at = ItemWidget(dialog, FIND_PATTERN_EDIT_ID);
+    std::vector<QWidget*> visited;
+    do {
+        at = at->nextInFocusChain();
+        if ((at->focusPolicy() & Qt::TabFocus) != 0 && at->isVisibleTo(at->window())) {
+            visited.push_back(at);
+        }
+    } while (at != ItemWidget(dialog, FIND_PATTERN_EDIT_ID) && visited.size() <= std::size(controls));
+    std::vector<QWidget*> expected;
+    for (size_t i = 1; i < std::size(controls); ++i) {
+        expected.push_back(ItemWidget(dialog, controls[i].id));
+    }
+    expected.push_back(ItemWidget(dialog, FIND_PATTERN_EDIT_ID));
+    EXPECT_EQ(visited, expected);
+}
+
+} // namespace

@@ -20,6 +20,16 @@ constexpr int SYSTEM_FONT_POINT_SIZE = 8;
 constexpr const char* LATIN_LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 constexpr int LATIN_LETTER_PAIRS = 26;
 
+// The template a dialog is built from, or null when there is nothing to build it with: no module,
+// no procedure, no application, or no template of that id.
+const DialogTemplate* UsableTemplate(ModuleHandle module, int templateId, DialogProcedure procedure)
+{
+    if (module == nullptr || procedure == nullptr || qApp == nullptr) {
+        return nullptr;
+    }
+    return FindById(module->dialogs, templateId);
+}
+
 } // namespace
 
 // The templates ask for "System", which desktops do not have: the dialogs then use the
@@ -46,10 +56,7 @@ QSize DialogBaseUnits(const QFont& font)
 intptr_t DialogBoxParam(ModuleHandle module, int templateId, WindowHandle owner, DialogProcedure procedure,
                         intptr_t parameter)
 {
-    if (module == nullptr || procedure == nullptr || qApp == nullptr) {
-        return DIALOG_FAILED;
-    }
-    const DialogTemplate* dialogTemplate = FindById(module->dialogs, templateId);
+    const DialogTemplate* dialogTemplate = UsableTemplate(module, templateId, procedure);
     if (dialogTemplate == nullptr) {
         return DIALOG_FAILED;
     }
@@ -60,10 +67,7 @@ intptr_t DialogBoxParam(ModuleHandle module, int templateId, WindowHandle owner,
 WindowHandle CreateDialogParam(ModuleHandle module, int templateId, WindowHandle owner, DialogProcedure procedure,
                                intptr_t parameter)
 {
-    if (module == nullptr || procedure == nullptr || qApp == nullptr) {
-        return nullptr;
-    }
-    const DialogTemplate* dialogTemplate = FindById(module->dialogs, templateId);
+    const DialogTemplate* dialogTemplate = UsableTemplate(module, templateId, procedure);
     if (dialogTemplate == nullptr) {
         return nullptr;
     }

@@ -29,6 +29,13 @@ std::string Text(const Rect& r)
            std::to_string(r.bottom);
 }
 
+// A stored "WindowPlacement" and the frame it restores.
+struct StoredFrameCase {
+    const char16_t* stored;
+    bool restored;
+    Rect frame;
+};
+
 // The real main window on the offscreen platform, whose one screen is 800 x 600.
 class WindowPlacementTest : public SettingsTest {
 protected:
@@ -59,20 +66,33 @@ protected:
         return window;
     }
 
+    // Each stored value, restored over the platform's default frame, gives the case's frame, or the
+    // first start's frame when it is not to be restored.
+    template <size_t N>
+    void ExpectRestoredFrames(const StoredFrameCase (&cases)[N])
+    {
+        const Rect platformDefault = GetWindowRect(window);
+        const Rect firstStart = FirstStartFrame(GetWorkArea(window));
+        for (const StoredFrameCase& c : cases) {
+            const std::u16string stored = c.stored;
+            SCOPED_TRACE(std::string(stored.begin(), stored.end()));
+            MoveWindow(window, platformDefault.left, platformDefault.top, platformDefault.right - platformDefault.left,
+                       platformDefault.bottom - platformDefault.top, false);
+            SetStoredText(PRODUCT_KEY, WINDOW_PLACEMENT_VALUE, stored);
+            RestoreWindowPlacement(window);
+            const Rect expected = c.restored ? c.frame : firstStart;
+            EXPECT_TRUE(SameFrame(GetWindowRect(window), expected))
+                << Text(GetWindowRect(window)) << " instead of " << Text(expected);
+        }
+    }
+
     WindowHandle window = nullptr;
 };
 
 TEST_F(WindowPlacementTest, TheStoredFrameComesBackOnlyWhenItFitsOnAScreen)
 {
     ASSERT_NE(Create(), nullptr);
-    const Rect platformDefault = GetWindowRect(window);
-    const Rect firstStart = FirstStartFrame(GetWorkArea(window));
-    struct Case {
-        const char16_t* stored;
-        bool restored;
-        Rect frame;
-    };
-    const Case cases[] = {
+    const StoredFrameCase cases[] = {
         {u"130,90,520,430", true, {130, 90, 650, 520}},
         {u"0,0,800,600", true, {0, 0, 800, 600}},
         {u"5000,5000,520,430", false, {}},
@@ -85,30 +105,13 @@ TEST_F(WindowPlacementTest, TheStoredFrameComesBackOnlyWhenItFitsOnAScreen)
         {u"2147483647,0,5,5", false, {}},
         {u"", false, {}},
     };
-    for (const Case& c : cases) {
-        const std::u16string stored = c.stored;
-        SCOPED_TRACE(std::string(stored.begin(), stored.end()));
-        MoveWindow(window, platformDefault.left, platformDefault.top, platformDefault.right - platformDefault.left,
-                   platformDefault.bottom - platformDefault.top, false);
-        SetStoredText(PRODUCT_KEY, WINDOW_PLACEMENT_VALUE, stored);
-        RestoreWindowPlacement(window);
-        const Rect expected = c.restored ? c.frame : firstStart;
-        EXPECT_TRUE(SameFrame(GetWindowRect(window), expected))
-            << Text(GetWindowRect(window)) << " instead of " << Text(expected);
-    }
+    ExpectRestoredFrames(cases);
 }
 
 TEST_F(WindowPlacementTest, AStoredFrameTooSmallGrowsToTheSmallestSizeFromItsCorner)
 {
     ASSERT_NE(Create(), nullptr);
-    const Rect platformDefault = GetWindowRect(window);
-    const Rect firstStart = FirstStartFrame(GetWorkArea(window));
-    struct Case {
-        const char16_t* stored;
-        bool restored;
-        Rect frame;
-    };
-    const Case cases[] = {
+    const StoredFrameCase cases[] = {
         {u"130,90,1,1", true, {130, 90, 370, 290}},
         {u"130,90,239,430", true, {130, 90, 370, 520}},
         {u"130,90,520,199", true, {130, 90, 650, 290}},
@@ -117,17 +120,7 @@ TEST_F(WindowPlacementTest, AStoredFrameTooSmallGrowsToTheSmallestSizeFromItsCor
         {u"700,500,1,1", false, {}}, // grown, it reaches past the screen's bottom right
         {u"2147483000,0,1,1", false, {}},
     };
-    for (const Case& c : cases) {
-        const std::u16string stored = c.stored;
-        SCOPED_TRACE(std::string(stored.begin(), stored.end()));
-        MoveWindow(window, platformDefault.left, platformDefault.top, platformDefault.right - platformDefault.left,
-                   platformDefault.bottom - platformDefault.top, false);
-        SetStoredText(PRODUCT_KEY, WINDOW_PLACEMENT_VALUE, stored);
-        RestoreWindowPlacement(window);
-        const Rect expected = c.restored ? c.frame : firstStart;
-        EXPECT_TRUE(SameFrame(GetWindowRect(window), expected))
-            << Text(GetWindowRect(window)) << " instead of " << Text(expected);
-    }
+    ExpectRestoredFrames(cases);
 }
 
 TEST_F(WindowPlacementTest, TheWindowDoesNotShrinkBelowTheSmallestSize)

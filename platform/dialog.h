@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/device_context.h"
@@ -176,6 +177,9 @@ bool SHInitDialog(const ShellInitDialogInfo* info);
 constexpr int LB_ERR = -1;
 // Adds at the end, or at the sorted place in an LBS_SORT list (ignoring case); returns the index.
 int ListBoxAddString(WindowHandle dialog, int id, std::u16string_view text);
+// Adds every entry of `texts` as ListBoxAddString would, a plain list taking them all in one step
+// (hundreds of entries then cost one insertion, not hundreds); returns the count added or LB_ERR.
+int ListBoxAddStrings(WindowHandle dialog, int id, std::span<const std::u16string> texts);
 void ListBoxResetContent(WindowHandle dialog, int id);
 // Selects the first entry from the top that begins with `prefix` (ignoring case); returns its
 // index or LB_ERR (the selection is then unchanged). An empty prefix names no entry, so a list

@@ -66,10 +66,13 @@ void ListHits(WindowHandle dialog, FindAllDialogState& state)
         SetDlgItemText(dialog, HIT_COUNT_ID, u"");
         return;
     }
+    // The list takes its lines in one step: one by one, a long list costs more to fill than to find.
+    std::vector<std::u16string> lines;
     FindAll(appState.searchString, appState.searchOptions, [&](const uint8_t* article, const FoundHit& hit) {
         state.hits.push_back({PlaceArticle(hit.place), hit.hitOffset, hit.matchLength});
-        ListBoxAddString(dialog, HIT_LIST_ID, ListLine(article, hit));
+        lines.push_back(ListLine(article, hit));
     });
+    ListBoxAddStrings(dialog, HIT_LIST_ID, lines);
     SetDlgItemText(dialog, HIT_COUNT_ID, CountText(state.hits.size()));
     if (state.hits.empty()) {
         // The pattern stays, wholly selected, so the next key replaces it.

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstring>
@@ -108,6 +109,28 @@ int ListBoxAddString(WindowHandle dialog, int id, std::u16string_view text)
     QSignalBlocker quiet(list);
     list->insertItem(index, entry);
     return index;
+}
+
+int ListBoxAddStrings(WindowHandle dialog, int id, std::span<const std::u16string> texts)
+{
+    QListWidget* list = ListOf(dialog, id);
+    if (list == nullptr) {
+        return LB_ERR;
+    }
+    if ((AsQtDialog(dialog)->Item(id)->style() & LBS_SORT) != 0) {
+        for (const std::u16string& text : texts) {
+            ListBoxAddString(dialog, id, text);
+        }
+        return static_cast<int>(texts.size());
+    }
+    QStringList entries;
+    entries.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::u16string& text : texts) {
+        entries.append(ToQString(text));
+    }
+    QSignalBlocker quiet(list);
+    list->addItems(entries);
+    return static_cast<int>(texts.size());
 }
 
 void ListBoxResetContent(WindowHandle dialog, int id)

@@ -104,6 +104,24 @@ TEST(DialogLayerTest, SortedListsSortIgnoringCaseAndPlainListsKeepTheOrder)
     });
 }
 
+TEST(DialogLayerTest, EntriesAddedAtOnceGoWhereOneByOneTheyWould)
+{
+    RunTestDialog([](WindowHandle dialog) {
+        const std::vector<std::u16string> added = {u"beta", u"Alpha", u"gamma"};
+        ListBoxAddString(dialog, PLAIN_LIST, u"first");
+        ListBoxAddString(dialog, SORTED_LIST, u"delta");
+        EXPECT_EQ(ListBoxAddStrings(dialog, PLAIN_LIST, added), 3);
+        EXPECT_EQ(ListBoxAddStrings(dialog, SORTED_LIST, added), 3);
+        EXPECT_EQ(Entries(dialog, PLAIN_LIST), (std::vector<std::u16string>{u"first", u"beta", u"Alpha", u"gamma"}));
+        EXPECT_EQ(Entries(dialog, SORTED_LIST), (std::vector<std::u16string>{u"Alpha", u"beta", u"delta", u"gamma"}));
+        EXPECT_EQ(ListBoxAddStrings(dialog, PLAIN_LIST, {}), 0);
+        EXPECT_EQ(ListBoxAddStrings(dialog, LINE_EDIT, added), LB_ERR) << "not a list";
+        for (const Heard& entry : heard) {
+            EXPECT_NE(entry.message, MSG_COMMAND);
+        }
+    });
+}
+
 TEST(DialogLayerTest, SelectStringTakesTheFirstEntryWithThePrefix)
 {
     RunTestDialog([](WindowHandle dialog) {

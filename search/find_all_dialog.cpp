@@ -7,6 +7,7 @@
 #include "platform/window_messages.h"
 #include "resources/resource_ids.h"
 #include "search/find_all.h"
+#include "search/find_all_placement.h"
 #include "search/pattern_history.h"
 #include "search/search_dialog.h"
 #include "search/search_engine.h"
@@ -115,8 +116,25 @@ void Confirm(WindowHandle dialog, FindAllDialogState& state)
     }
 }
 
+bool Inside(const Rect& inner, const Rect& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// Beside the reader, where the page stays in view.
+void PlaceBesideOwner(WindowHandle dialog, WindowHandle owner)
+{
+    if (owner == nullptr) {
+        return;
+    }
+    Rect placed = PlaceBeside(GetWindowRect(dialog), GetWindowRect(owner), GetWorkArea(owner));
+    MoveWindow(dialog, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top, false);
+}
+
 void InitFindAllDialog(WindowHandle dialog, FindAllDialogState& state)
 {
+    PlaceBesideOwner(dialog, GetParent(dialog));
     state.dialog = dialog;
     state.historyAt = -1;
     state.editFont = SetUpPatternEdit(dialog, FIND_PATTERN_EDIT_ID);
@@ -164,6 +182,10 @@ intptr_t HandleCommand(WindowHandle dialog, FindAllDialogState& state, uintptr_t
 WindowHandle OpenFindAllDialog(WindowHandle owner)
 {
     if (findAll.dialog != nullptr) {
+        // Where the user left it, unless the screen changed under it.
+        if (owner != nullptr && !Inside(GetWindowRect(findAll.dialog), GetWorkArea(owner))) {
+            PlaceBesideOwner(findAll.dialog, owner);
+        }
         ShowWindow(findAll.dialog, SW_SHOW);
         SetForegroundWindow(findAll.dialog);
         return findAll.dialog;

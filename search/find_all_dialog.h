@@ -29,7 +29,8 @@ struct FindAllDialogState {
     int historyAt;               // the kept pattern the edit shows (0: the newest); -1: none
 };
 
-// Opens the dialog over `owner`, or shows it again with its list when it was hidden; returns it,
+// Opens the dialog beside `owner` (PlaceBeside), or shows it again with its list when it was
+// hidden, where it was unless that is no longer wholly on the screen; returns it,
 // or null when it cannot be made.
 WindowHandle OpenFindAllDialog(WindowHandle owner);
 

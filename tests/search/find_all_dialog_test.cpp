@@ -151,6 +151,40 @@ TEST_F(FindAllDialogTest, EscapeHidesTheDialogAndOpeningAgainBringsBackItsList)
     EXPECT_EQ(ItemText(dialog, HIT_COUNT_ID), u"2 places");
 }
 
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Inside(const Rect& inner, const Rect& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+TEST_F(FindAllDialogTest, ItOpensBesideTheReaderAndComesBackWhereItWasWhileThatIsOnTheScreen)
+{
+    const Rect area = GetWorkArea(&window);
+    Rect placed = GetWindowRect(dialog);
+    EXPECT_FALSE(Overlap(placed, GetWindowRect(&window))) << "the page stays in view";
+    EXPECT_TRUE(Inside(placed, area));
+
+    const int width = placed.right - placed.left;
+    const int height = placed.bottom - placed.top;
+    MoveWindow(dialog, area.left + 1, area.top + 2, width, height, false);
+    SendItemCommand(dialog, IDCANCEL_COMMAND, BN_CLICKED);
+    OpenFindAllDialog(&window);
+    EXPECT_EQ(GetWindowRect(dialog).left, area.left + 1) << "where the user put it";
+    EXPECT_EQ(GetWindowRect(dialog).top, area.top + 2);
+
+    MoveWindow(dialog, area.right - width / 2, area.top, width, height, false);
+    SendItemCommand(dialog, IDCANCEL_COMMAND, BN_CLICKED);
+    OpenFindAllDialog(&window);
+    placed = GetWindowRect(dialog);
+    EXPECT_TRUE(Inside(placed, area)) << "half off the screen, it is placed again";
+    EXPECT_FALSE(Overlap(placed, GetWindowRect(&window)));
+}
+
 TEST_F(FindAllDialogTest, UpAndDownOfferTheLastPatternsListed)
 {
     const std::u16string older = u"ינחני";

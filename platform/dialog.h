@@ -43,6 +43,9 @@ constexpr unsigned WS_CHILD = 0x40000000;
 constexpr unsigned DS_SETFONT = 0x40;
 constexpr unsigned DS_CENTER = 0x800;
 constexpr unsigned WS_EX_CAPTIONOKBTN = 0x80000000; // an OK button in the caption
+// An item laid out right to left: its text reads from the right edge (a line's neutral ends
+// take the right-to-left direction too), a list's scroll bar stands on its left.
+constexpr unsigned WS_EX_LAYOUTRTL = 0x00400000;
 constexpr unsigned LBS_NOTIFY = 0x1;
 constexpr unsigned LBS_SORT = 0x2;
 constexpr unsigned LBS_NOINTEGRALHEIGHT = 0x100;
@@ -68,6 +71,7 @@ struct DialogItemTemplate {
     // What a screen reader calls an item that shows no text of its own (a list, an edit, a
     // picture); empty for items named by their text.
     std::u16string_view accessibleName{};
+    unsigned exStyle{}; // WS_EX_LAYOUTRTL or 0
 };
 
 struct DialogTemplate {

@@ -223,6 +223,9 @@ QtDialogItem::QtDialogItem(QtDialog* dialog, const DialogItemTemplate& itemTempl
     : dialog_(dialog), id_(itemTemplate.id), kind_(itemTemplate.kind), style_(itemTemplate.style)
 {
     widget_ = CreateItemWidget(this, itemTemplate, module, parent);
+    if ((itemTemplate.exStyle & WS_EX_LAYOUTRTL) != 0) {
+        widget_->setLayoutDirection(Qt::RightToLeft);
+    }
     if (!itemTemplate.accessibleName.empty()) {
         widget_->setAccessibleName(ToQString(itemTemplate.accessibleName));
     }

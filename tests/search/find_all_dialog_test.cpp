@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QImage>
+#include <QListWidget>
 #include <QWidget>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -214,6 +217,44 @@ QWidget* ItemWidget(WindowHandle dialog, int id)
 {
     QtDialogItem* item = AsQtDialogItem(GetDlgItem(dialog, id));
     return item != nullptr ? item->widget() : nullptr;
+}
+
+// The columns of a list line's row that show its text: darker than the paper.
+struct InkSpan {
+    int left;
+    int right; // -1: no ink
+};
+
+InkSpan InkOfRow(QListWidget* list, int row)
+{
+    constexpr int INK_LIGHTNESS = 128;
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect rect = list->visualItemRect(list->item(row));
+    InkSpan span{image.width(), -1};
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (image.pixelColor(x, y).lightness() < INK_LIGHTNESS) {
+                span.left = std::min(span.left, x);
+                span.right = std::max(span.right, x);
+            }
+        }
+    }
+    return span;
+}
+
+TEST_F(FindAllDialogTest, ListedLinesReadFromTheRightEdge)
+{
+    // Wide enough that a short line's side is plain to see.
+    constexpr int MARGIN = 16;
+    List(IN_PSALMS_119_AND_128);
+    auto* list = static_cast<QListWidget*>(ItemWidget(dialog, HIT_LIST_ID));
+    ASSERT_NE(list, nullptr);
+    // Unselected, on the paper: the second line, whose verse ends with the hit and the colon.
+    const InkSpan ink = InkOfRow(list, 1);
+    ASSERT_GE(ink.right, 0) << "nothing drawn";
+    const int width = list->viewport()->width();
+    EXPECT_GT(ink.right, width - MARGIN) << "the place starts at the right edge";
+    EXPECT_GT(ink.left, MARGIN) << "the line's end, not its start, is on the left";
 }
 
 TEST_F(FindAllDialogTest, AScreenReaderNamesEveryControlAndTabVisitsEachOnce)

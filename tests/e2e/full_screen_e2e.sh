@@ -24,9 +24,9 @@ stored_full_screen() {
 }
 
 e2e_store_settings '"FontName"="DejaVu Sans"' '"FontSize"=dword:00000010'
-e2e_start_reader
+e2e_start_shown_reader
 reader=$E2E_LAST_PID
-window=$(e2e_window Orvanel)
+window=$E2E_WINDOW
 screen=$(screen_size)
 window_size_is_not "$window" "$screen" || e2e_fail "the first window already covers the screen"
 e2e_focus "$window" 200 60
@@ -36,9 +36,9 @@ e2e_close_reader "$reader"
 [ "$(stored_full_screen)" = '"FullScreen"=dword:00000001' ] ||
   e2e_fail "F11 stored no FullScreen: $(cat "$(e2e_settings_file)")"
 
-e2e_start_reader
+e2e_start_shown_reader
 reader=$E2E_LAST_PID
-window=$(e2e_window Orvanel)
+window=$E2E_WINDOW
 e2e_wait_until 5 "the window to open full" window_size_is "$window" "$screen"
 e2e_focus "$window" 200 60
 xdotool key F11

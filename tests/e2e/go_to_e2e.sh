@@ -11,35 +11,24 @@ e2e_start_display
 
 e2e_store_settings '"Lesson"=dword:00000005' '"LastPosition"=dword:00000003' '"FontName"="DejaVu Sans"'
 
-settings_value() {
-  sed -n "s/^\"$1\"=dword:\([0-9a-f]*\)\$/\1/p" "$(e2e_settings_file)"
-}
-
 expect_place() {
   local label=$1 lesson=$2 position=$3
-  [ "$(settings_value Lesson)" = "$lesson" ] || e2e_fail "$label: Lesson is not $lesson: $(cat "$(e2e_settings_file)")"
+  [ "$(e2e_settings_value Lesson)" = "$lesson" ] || e2e_fail "$label: Lesson is not $lesson: $(cat "$(e2e_settings_file)")"
   local got
-  got=$(settings_value LastPosition)
+  got=$(e2e_settings_value LastPosition)
   case $position in
   top) [ "$got" = 00000000 ] || e2e_fail "$label: not at the chapter's top: LastPosition $got" ;;
   inside) [ -n "$got" ] && [ $((16#$got)) -gt 0 ] || e2e_fail "$label: still at the chapter's top" ;;
   esac
 }
 
-run_and_close() {
-  e2e_start_reader "$@"
-  local reader=$E2E_LAST_PID
-  e2e_window Orvanel >/dev/null
-  e2e_close_reader "$reader"
-}
-
 # Proverbs is articles 151 to 181: chapter 3 is article 153 (0x99).
-run_and_close --go "משלי ג ה"
+e2e_run_and_close --go "משלי ג ה"
 expect_place "--go משלי ג ה" 00000099 inside
-verse5=$(settings_value LastPosition)
-run_and_close --go Prov 3:5
-[ "$(settings_value LastPosition)" = "$verse5" ] || e2e_fail "Prov 3:5 and משלי ג ה are not the same row"
-run_and_close --go "משלי ג"
+verse5=$(e2e_settings_value LastPosition)
+e2e_run_and_close --go Prov 3:5
+[ "$(e2e_settings_value LastPosition)" = "$verse5" ] || e2e_fail "Prov 3:5 and משלי ג ה are not the same row"
+e2e_run_and_close --go "משלי ג"
 expect_place "--go משלי ג" 00000099 top
 
 # A place that cannot be read starts nothing, whether or not a reader runs.
@@ -50,9 +39,9 @@ grep -q "משלי has 31 chapters" "$E2E_DIR/go.err" || e2e_fail "--go משלי 
 e2e_window_gone Orvanel || e2e_fail "a reader started for a bad place"
 
 # A running reader is sent to Psalm 119:97 by a second start.
-e2e_start_reader
+e2e_start_shown_reader
 reader=$E2E_LAST_PID
-window=$(e2e_window Orvanel)
+window=$E2E_WINDOW
 e2e_wait_drawn "$window" ""
 shown=$(e2e_picture "$window")
 status=0
@@ -69,9 +58,9 @@ expect_place "--go Ps 119:97 handed over" 00000077 inside
 
 # Ctrl+Shift+F opens the font dialog; Ctrl+G: a bad place keeps the dialog open with its text, a
 # good one goes there.
-e2e_start_reader
+e2e_start_shown_reader
 reader=$E2E_LAST_PID
-window=$(e2e_window Orvanel)
+window=$E2E_WINDOW
 e2e_wait_drawn "$window" ""
 e2e_focus "$window" 400 400
 # The font dialog's shortcut is Ctrl+Shift+F now: Ctrl+F belongs to finding.
@@ -83,20 +72,14 @@ e2e_wait_until 10 "the font dialog to close" e2e_window_gone "Choose Font"
 e2e_focus "$window" 400 400
 xdotool key ctrl+g
 dialog=$(e2e_window "Go To")
-setxkbmap il
-xdotool type --delay 80 'משלי לב'
-setxkbmap us
-before=$(e2e_picture "$dialog")
-xdotool key Return
-e2e_wait_drawn "$dialog" "$before"
+e2e_type_hebrew 'משלי לב'
+e2e_key_drawn "$dialog" Return
 e2e_window_shown "Go To" || e2e_fail "the dialog closed on a bad place"
 xdotool key ctrl+a
-setxkbmap il
-xdotool type --delay 80 'משלי ג ה'
-setxkbmap us
+e2e_type_hebrew 'משלי ג ה'
 xdotool key Return
 e2e_wait_until 10 "the Go To dialog to close" e2e_window_gone "Go To"
 e2e_close_reader "$reader"
 expect_place "Ctrl+G משלי ג ה" 00000099 inside
-[ "$(settings_value LastPosition)" = "$verse5" ] || e2e_fail "Ctrl+G משלי ג ה is not the row --go gives"
+[ "$(e2e_settings_value LastPosition)" = "$verse5" ] || e2e_fail "Ctrl+G משלי ג ה is not the row --go gives"
 echo "go to end-to-end: passed"

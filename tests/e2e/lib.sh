@@ -79,6 +79,29 @@ e2e_start_reader() {
   E2E_LAST_PID=$!
 }
 
+# Starts the reader as e2e_start_reader does and waits for its window: E2E_WINDOW.
+e2e_start_shown_reader() {
+  e2e_start_reader "$@"
+  E2E_WINDOW=$(e2e_window Orvanel)
+}
+
+# The same, and gives the window the keyboard with a click near its top, clear of the page.
+e2e_start_focused_reader() {
+  e2e_start_shown_reader "$@"
+  e2e_focus "$E2E_WINDOW" 200 60
+}
+
+# Runs the reader with the arguments until it shows its window, then closes it from outside.
+e2e_run_and_close() {
+  e2e_start_shown_reader "$@"
+  e2e_close_reader "$E2E_LAST_PID"
+}
+
+# Whether window $1 is named $2 (the reader names the chapter open).
+e2e_title_is() {
+  [ "$(xdotool getwindowname "$1")" = "$2" ]
+}
+
 # The visible window whose name is exactly $1, or ends in " — $1" (the reader names the open
 # chapter before its own name), if there is one. The search fails now and then while other
 # windows come and go (one vanishes under it), or ends on a closed pipe when more than one window
@@ -146,6 +169,22 @@ e2e_wait_drawn() {
   e2e_wait_until 10 "window $1 to settle" e2e_picture_still "$1"
 }
 
+# Presses the keys $2... and waits until window $1 has drawn what they changed.
+e2e_key_drawn() {
+  local window=$1 before
+  shift
+  before=$(e2e_picture "$window")
+  xdotool key "$@"
+  e2e_wait_drawn "$window" "$before"
+}
+
+# Types $1 on the Hebrew keyboard layout, as a user of it would, then goes back to the US one.
+e2e_type_hebrew() {
+  setxkbmap il
+  xdotool type --delay 80 "$1"
+  setxkbmap us
+}
+
 # Waits until process $1 has ended; fails after a few seconds.
 e2e_wait_gone() {
   e2e_wait_until 10 "process $1 to end" e2e_process_gone "$1"
@@ -157,6 +196,11 @@ e2e_expect_clean_end() {
   local status=0
   wait "$1" || status=$?
   [ "$status" -eq 0 ] || e2e_fail "the reader ended with $status: $(cat "$E2E_DIR/reader.log")"
+}
+
+# The dword $1 of the reader's settings file in its eight hex digits; empty when it has none.
+e2e_settings_value() {
+  sed -n "s/^\"$1\"=dword:\([0-9a-f]*\)\$/\1/p" "$(e2e_settings_file)"
 }
 
 # Writes the reader's settings file with these lines under the reader's own key.

@@ -6,17 +6,11 @@ ORVANEL=$1
 source "$(dirname "$0")/lib.sh"
 e2e_start_display
 
-title_is() {
-  [ "$(xdotool getwindowname "$1")" = "$2" ]
-}
-
 e2e_store_settings '"FontName"="DejaVu Sans"' '"FontSize"=dword:00000010' '"Lesson"=dword:00000017'
-e2e_start_reader
+e2e_start_focused_reader
 reader=$E2E_LAST_PID
-window=$(e2e_window Orvanel)
-e2e_wait_until 5 "the title of Psalm 23" title_is "$window" "תהלים כג — Orvanel"
-e2e_focus "$window" 200 60
+e2e_wait_until 5 "the title of Psalm 23" e2e_title_is "$E2E_WINDOW" "תהלים כג — Orvanel"
 xdotool key Right
-e2e_wait_until 5 "the title of Psalm 24" title_is "$window" "תהלים כד — Orvanel"
+e2e_wait_until 5 "the title of Psalm 24" e2e_title_is "$E2E_WINDOW" "תהלים כד — Orvanel"
 e2e_close_reader "$reader"
 echo "title end-to-end: passed"

@@ -10,37 +10,25 @@ e2e_start_display
 
 e2e_store_settings '"Lesson"=dword:00000005' '"LastPosition"=dword:00000003' '"FontName"="DejaVu Sans"'
 
-settings_value() {
-  sed -n "s/^\"$1\"=dword:\([0-9a-f]*\)\$/\1/p" "$(e2e_settings_file)"
-}
-
-# Runs the reader with the arguments until it shows its window, then closes it from outside.
-run_and_close() {
-  e2e_start_reader "$@"
-  local reader=$E2E_LAST_PID
-  e2e_window Orvanel >/dev/null
-  e2e_close_reader "$reader"
-}
-
 # 26 Kislev 5785: Psalm 119 from verse 97, which is not on the psalm's first page.
-ORVANEL_TODAY=2024-12-27 run_and_close /Today
-[ "$(settings_value Lesson)" = 00000077 ] || e2e_fail "26 Kislev: Lesson is not 119: $(cat "$(e2e_settings_file)")"
-position=$(settings_value LastPosition)
+ORVANEL_TODAY=2024-12-27 e2e_run_and_close /Today
+[ "$(e2e_settings_value Lesson)" = 00000077 ] || e2e_fail "26 Kislev: Lesson is not 119: $(cat "$(e2e_settings_file)")"
+position=$(e2e_settings_value LastPosition)
 [ -n "$position" ] && [ $((16#$position)) -gt 20 ] || e2e_fail "26 Kislev: not at verse 97: $(cat "$(e2e_settings_file)")"
 
 # 29 Tevet 5785, the last day of a month of 29 days: Psalm 140, from its top.
-ORVANEL_TODAY=2025-01-29 run_and_close /today
-[ "$(settings_value Lesson)" = 0000008c ] || e2e_fail "29 Tevet: Lesson is not 140: $(cat "$(e2e_settings_file)")"
-[ "$(settings_value LastPosition)" = 00000000 ] || e2e_fail "29 Tevet: not at the top: $(cat "$(e2e_settings_file)")"
+ORVANEL_TODAY=2025-01-29 e2e_run_and_close /today
+[ "$(e2e_settings_value Lesson)" = 0000008c ] || e2e_fail "29 Tevet: Lesson is not 140: $(cat "$(e2e_settings_file)")"
+[ "$(e2e_settings_value LastPosition)" = 00000000 ] || e2e_fail "29 Tevet: not at the top: $(cat "$(e2e_settings_file)")"
 
 # Without the word the day is not looked at: the reader opens where it closed.
-ORVANEL_TODAY=2024-10-03 run_and_close
-[ "$(settings_value Lesson)" = 0000008c ] || e2e_fail "without /today: Lesson moved: $(cat "$(e2e_settings_file)")"
+ORVANEL_TODAY=2024-10-03 e2e_run_and_close
+[ "$(e2e_settings_value Lesson)" = 0000008c ] || e2e_fail "without /today: Lesson moved: $(cat "$(e2e_settings_file)")"
 
 # A reader running on 1 Tishri 5785; a second start with "/today" sends it to Psalm 1.
-ORVANEL_TODAY=2024-10-03 e2e_start_reader
+ORVANEL_TODAY=2024-10-03 e2e_start_shown_reader
 reader=$E2E_LAST_PID
-window=$(e2e_window Orvanel)
+window=$E2E_WINDOW
 e2e_wait_drawn "$window" ""
 shown=$(e2e_picture "$window")
 second=0
@@ -49,19 +37,14 @@ second=0
 [ "$(pgrep -c -f "^$ORVANEL\$")" -eq 1 ] || e2e_fail "not exactly one reader runs"
 e2e_wait_drawn "$window" "$shown"
 e2e_close_reader "$reader"
-[ "$(settings_value Lesson)" = 00000001 ] || e2e_fail "after the hand-over: Lesson is not 1: $(cat "$(e2e_settings_file)")"
-[ "$(settings_value LastPosition)" = 00000000 ] || e2e_fail "after the hand-over: not at the top: $(cat "$(e2e_settings_file)")"
+[ "$(e2e_settings_value Lesson)" = 00000001 ] || e2e_fail "after the hand-over: Lesson is not 1: $(cat "$(e2e_settings_file)")"
+[ "$(e2e_settings_value LastPosition)" = 00000000 ] || e2e_fail "after the hand-over: not at the top: $(cat "$(e2e_settings_file)")"
 # Ctrl+T on 29 Tevet in a reader opened at Psalm 1: Psalm 140, from its top, as "/today" goes.
-title_is() {
-  [ "$(xdotool getwindowname "$1")" = "$2" ]
-}
-ORVANEL_TODAY=2025-01-29 e2e_start_reader
+ORVANEL_TODAY=2025-01-29 e2e_start_focused_reader
 reader=$E2E_LAST_PID
-window=$(e2e_window Orvanel)
-e2e_focus "$window" 200 60
 xdotool key ctrl+t
-e2e_wait_until 5 "Psalm 140 to open" title_is "$window" "תהלים קמ — Orvanel"
+e2e_wait_until 5 "Psalm 140 to open" e2e_title_is "$E2E_WINDOW" "תהלים קמ — Orvanel"
 e2e_close_reader "$reader"
-[ "$(settings_value Lesson)" = 0000008c ] || e2e_fail "Ctrl+T: Lesson is not 140: $(cat "$(e2e_settings_file)")"
-[ "$(settings_value LastPosition)" = 00000000 ] || e2e_fail "Ctrl+T: not at the top: $(cat "$(e2e_settings_file)")"
+[ "$(e2e_settings_value Lesson)" = 0000008c ] || e2e_fail "Ctrl+T: Lesson is not 140: $(cat "$(e2e_settings_file)")"
+[ "$(e2e_settings_value LastPosition)" = 00000000 ] || e2e_fail "Ctrl+T: not at the top: $(cat "$(e2e_settings_file)")"
 echo "today end-to-end: passed"

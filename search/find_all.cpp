@@ -84,10 +84,12 @@ int FindLiteral(const uint8_t* text, size_t length, const Place& chapter, const 
     int hits = 0;
     uint16_t verse = 0;
     auto next = occurrences.begin();
-    for (const uint8_t* record = text; record[0] != 0 && next != occurrences.end();
-         record = NextParagraphRecord(record)) {
+    // Each text is measured once, which also finds the record after it.
+    const uint8_t* following = nullptr;
+    for (const uint8_t* record = text; record[0] != 0 && next != occurrences.end(); record = following) {
         const uint8_t* begin = ParagraphText(record);
         const size_t stored = std::strlen(reinterpret_cast<const char*>(begin));
+        following = begin + stored + 1;
         verse += record[0] == VERSE_FLAGS ? 1 : 0;
         while (next != occurrences.end() && *next < begin) {
             ++next;

@@ -116,12 +116,6 @@ void Confirm(WindowHandle dialog, FindAllDialogState& state)
     }
 }
 
-bool Inside(const Rect& inner, const Rect& outer)
-{
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
-
 // Beside the reader, where the page stays in view.
 void PlaceBesideOwner(WindowHandle dialog, WindowHandle owner)
 {
@@ -183,7 +177,7 @@ WindowHandle OpenFindAllDialog(WindowHandle owner)
 {
     if (findAll.dialog != nullptr) {
         // Where the user left it, unless the screen changed under it.
-        if (owner != nullptr && !Inside(GetWindowRect(findAll.dialog), GetWorkArea(owner))) {
+        if (owner != nullptr && !LiesWithin(GetWindowRect(findAll.dialog), GetWorkArea(owner))) {
             PlaceBesideOwner(findAll.dialog, owner);
         }
         ShowWindow(findAll.dialog, SW_SHOW);

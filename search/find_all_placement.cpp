@@ -22,3 +22,9 @@ Rect PlaceBeside(const Rect& dialog, const Rect& reader, const Rect& workArea)
     const int32_t top = std::clamp(reader.top, workArea.top, workArea.bottom - height);
     return Rect{left, top, left + width, top + height};
 }
+
+bool LiesWithin(const Rect& inner, const Rect& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}

@@ -11,3 +11,6 @@
 // edge on the side with more of it, over the reader's edge as little as it can. A dialog larger
 // than the work area is cut to it; its top is the reader's, moved down or up to fit.
 Rect PlaceBeside(const Rect& dialog, const Rect& reader, const Rect& workArea);
+
+// Whether `inner` lies wholly within `outer` (edges may touch).
+bool LiesWithin(const Rect& inner, const Rect& outer);

@@ -17,6 +17,7 @@
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "search/find_all_dialog.h"
+#include "search/find_all_placement.h"
 #include "search/heading_banner.h"
 #include "search/search_engine.h"
 #include "store/letter_code.h"
@@ -159,18 +160,12 @@ bool Overlap(const Rect& a, const Rect& b)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-bool Inside(const Rect& inner, const Rect& outer)
-{
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
-
 TEST_F(FindAllDialogTest, ItOpensBesideTheReaderAndComesBackWhereItWasWhileThatIsOnTheScreen)
 {
     const Rect area = GetWorkArea(&window);
     Rect placed = GetWindowRect(dialog);
     EXPECT_FALSE(Overlap(placed, GetWindowRect(&window))) << "the page stays in view";
-    EXPECT_TRUE(Inside(placed, area));
+    EXPECT_TRUE(LiesWithin(placed, area));
 
     const int width = placed.right - placed.left;
     const int height = placed.bottom - placed.top;
@@ -184,7 +179,7 @@ TEST_F(FindAllDialogTest, ItOpensBesideTheReaderAndComesBackWhereItWasWhileThatI
     SendItemCommand(dialog, IDCANCEL_COMMAND, BN_CLICKED);
     OpenFindAllDialog(&window);
     placed = GetWindowRect(dialog);
-    EXPECT_TRUE(Inside(placed, area)) << "half off the screen, it is placed again";
+    EXPECT_TRUE(LiesWithin(placed, area)) << "half off the screen, it is placed again";
     EXPECT_FALSE(Overlap(placed, GetWindowRect(&window)));
 }
 

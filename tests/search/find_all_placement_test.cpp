@@ -35,12 +35,6 @@ bool Overlap(const Rect& a, const Rect& b)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-bool Inside(const Rect& inner, const Rect& outer)
-{
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
-
 class PlaceBesideTest : public ::testing::TestWithParam<Placement> {};
 
 TEST_P(PlaceBesideTest, StandsBesideTheReaderInsideTheWorkArea)
@@ -48,7 +42,7 @@ TEST_P(PlaceBesideTest, StandsBesideTheReaderInsideTheWorkArea)
     const Placement& placement = GetParam();
     const Rect placed = PlaceBeside(DIALOG, placement.reader, placement.workArea);
     EXPECT_EQ(placed, placement.expected);
-    EXPECT_TRUE(Inside(placed, placement.workArea)) << placed;
+    EXPECT_TRUE(LiesWithin(placed, placement.workArea)) << placed;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,7 +68,7 @@ TEST(PlaceBesideTest, WithRoomOnEitherSideTheReaderIsNotCovered)
     for (int left = 0; left + 700 <= WORK_AREA.right; left += 97) {
         const Rect reader{left, 100, left + 700, 900};
         const Rect placed = PlaceBeside(DIALOG, reader, WORK_AREA);
-        EXPECT_TRUE(Inside(placed, WORK_AREA)) << placed;
+        EXPECT_TRUE(LiesWithin(placed, WORK_AREA)) << placed;
         EXPECT_FALSE(Overlap(placed, reader)) << "reader at " << left << ": " << placed;
     }
 }

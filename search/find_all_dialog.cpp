@@ -32,12 +32,13 @@ std::u16string ListLine(const uint8_t* article, const FoundHit& hit)
 {
     VerseLine verse = VerseLineOfHit(article, hit);
     std::u16string line = FormatPlace(hit.place);
+    line.reserve(line.size() + PLACE_SEPARATOR.size() + verse.text.size() + MARK_OPEN.size() + MARK_CLOSE.size());
     line += PLACE_SEPARATOR;
-    line += verse.text.substr(0, verse.markStart);
+    line.append(verse.text, 0, verse.markStart);
     line += MARK_OPEN;
-    line += verse.text.substr(verse.markStart, verse.markLength);
+    line.append(verse.text, verse.markStart, verse.markLength);
     line += MARK_CLOSE;
-    line += verse.text.substr(verse.markStart + verse.markLength);
+    line.append(verse.text, verse.markStart + verse.markLength);
     return line;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/device_context.h"
 #include "platform/gdi_objects.h"
@@ -37,3 +38,8 @@ void DrawFrameRings(DeviceContextHandle dc, Rect* rectangle, ColorRef colour, in
 
 // Draws the banner of the view's article; nothing for a null view or without either record.
 void DrawHeadingBanner(ArticleView* view);
+
+// A banner of one line of text in reading order (right to left), in the heading banner's box,
+// frame and colours over the bottom of the page, cut to what fits the page's width from the
+// start of its reading. Nothing for a null view or empty text.
+void DrawTextBanner(ArticleView* view, std::u16string_view text);

@@ -23,6 +23,7 @@
 #include "shell/menu_bar_setup.h"
 #include "shell/reading_view_setup.h"
 #include "shell/settings_load_save.h"
+#include "shell/todays_banner.h"
 #include "shell/todays_portion.h"
 #include "shell/web_links.h"
 #include "shell/window_placement.h"
@@ -242,21 +243,32 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
         return 0;
     case MSG_PAINT:
         PaintWindow(reinterpret_cast<DeviceContextHandle>(wParam), window, PAINT_ALL);
+        RedrawTodaysBanner();
         return 0;
     case MSG_HELP:
         RunAboutDialog(window);
         return 0;
     case MSG_KEY_DOWN:
         DropPlaceHighlight(window);
+        DropTodaysBanner(window, true);
         return HandleKey(window, static_cast<unsigned>(wParam)) ? KEY_HANDLED : KEY_NOT_IN_TABLE;
     case MSG_GO_TO_VERSES:
         GoToVerseNumbers(window, UnpackVerses(wParam));
         return 0;
     case MSG_COMMAND:
+        // A command comes from a key or a click as well: either takes the day's banner away.
+        if (CommandId(wParam) != CMD_TODAY) {
+            DropTodaysBanner(window, true);
+        }
         if (HandleCommand(window, wParam) == COMMAND_HANDLED) {
             return 0;
         }
         return DefWindowProc(window, message, wParam, lParam);
+    case MSG_TIMER:
+        if (wParam == TODAYS_BANNER_TIMER) {
+            DropTodaysBanner(window, true);
+        }
+        return 0;
     case MSG_VSCROLL:
         return HandleScroll(window, message, wParam, lParam);
     case MSG_MOUSE_WHEEL:

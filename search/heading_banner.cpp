@@ -34,10 +34,11 @@ Rect DrawBannerBox(ArticleView* view, int lineCount, int height, int widest)
     box.bottom = view->pageTop + view->pageHeight - BOX_BOTTOM_GAP;
     box.top = view->pageTop + view->pageHeight - lineCount * height - BOX_FRAME_HEIGHT;
 
-    DrawFrameRings(dc, &box, BANNER_OUTER_RING, BANNER_OUTER_RINGS);
-    DrawFrameRings(dc, &box, BANNER_MIDDLE_RING, BANNER_MIDDLE_RINGS);
-    DrawFrameRings(dc, &box, BANNER_INNER_RING, BANNER_INNER_RINGS);
-    if (BrushHandle ground = CreateSolidBrush(BANNER_GROUND)) {
+    const PageColours& colours = CurrentPageColours();
+    DrawFrameRings(dc, &box, colours.bannerOuterRing, BANNER_OUTER_RINGS);
+    DrawFrameRings(dc, &box, colours.bannerMiddleRing, BANNER_MIDDLE_RINGS);
+    DrawFrameRings(dc, &box, colours.bannerInnerRing, BANNER_INNER_RINGS);
+    if (BrushHandle ground = CreateSolidBrush(colours.banner.ground)) {
         FillRect(dc, &box, ground);
         DeleteObject(ground);
     }
@@ -111,7 +112,7 @@ void DrawHeadingBanner(ArticleView* view)
     for (const BannerLine& line : lines) {
         if (line.length != 0) {
             DrawTextRunColored(dc, line.text, line.length, box.left + (innerWidth - line.width) / 2, top, line.width,
-                               height, BANNER_TEXT, BANNER_GROUND);
+                               height, CurrentPageColours().banner.text, CurrentPageColours().banner.ground);
             top += height;
         }
     }
@@ -141,8 +142,8 @@ void DrawTextBanner(ArticleView* view, std::u16string_view text)
     Rect box = DrawBannerBox(view, 1, height, extent.cx);
     const int x = box.left + (box.right - box.left - extent.cx) / 2;
     Rect line{x, box.top, x + extent.cx, box.top + height};
-    ColorRef previousText = SetTextColor(dc, BANNER_TEXT);
-    ColorRef previousBackground = SetBkColor(dc, BANNER_GROUND);
+    ColorRef previousText = SetTextColor(dc, CurrentPageColours().banner.text);
+    ColorRef previousBackground = SetBkColor(dc, CurrentPageColours().banner.ground);
     DrawText(dc, shown.data(), static_cast<int>(shown.size()), &line, TEXT_RUN_FORMAT);
     SetBkColor(dc, previousBackground);
     SetTextColor(dc, previousText);

@@ -21,6 +21,7 @@
 #include "shell/full_screen.h"
 #include "shell/index_dialog.h"
 #include "shell/menu_bar_setup.h"
+#include "shell/night_mode.h"
 #include "shell/reading_view_setup.h"
 #include "shell/settings_load_save.h"
 #include "shell/todays_banner.h"
@@ -128,6 +129,7 @@ void HandleCreate(WindowHandle window)
     UpdateReverseCheck(window, CHECK_MODE_SET);
     UpdateBookmarkCheck(window, CHECK_MODE_SET);
     UpdateFullScreenCheck();
+    UpdateNightCheck();
     ShowPlaceInTitle(window);
 }
 
@@ -209,6 +211,9 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
         return COMMAND_HANDLED;
     case CMD_FULL_SCREEN:
         ToggleFullScreen(window);
+        return COMMAND_HANDLED;
+    case CMD_NIGHT:
+        ToggleNightMode(window);
         return COMMAND_HANDLED;
     case CMD_COPY:
         CopyArticle(appState.view, 0);

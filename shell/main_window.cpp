@@ -248,6 +248,7 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
         return 0;
     case MSG_PAINT:
         PaintWindow(reinterpret_cast<DeviceContextHandle>(wParam), window, PAINT_ALL);
+        PaintPageMargin(window);
         RedrawTodaysBanner();
         return 0;
     case MSG_HELP:

@@ -2,6 +2,7 @@
 
 #include "platform/colour_scheme.h"
 #include "platform/menu_bar.h"
+#include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "shell/check_marks.h"
 #include "shell/settings_store.h"
@@ -37,7 +38,31 @@ void ToggleNightMode(WindowHandle window)
 {
     ApplyNightMode(!NightColoursOn());
     UpdateNightCheck();
+    PaintPageMargin(window);
     RepaintView(window, PAINT_ALL);
+}
+
+void PaintPageMargin(WindowHandle window)
+{
+    const ArticleView* view = appState.view;
+    if (view == nullptr || view->dc == nullptr || window == nullptr) {
+        return;
+    }
+    const Rect client = GetClientRect(window);
+    const ColorRef ground = CurrentPageColours().ground;
+    const int pageRight = view->pageLeft + view->pageWidth;
+    const int pageBottom = view->pageTop + view->pageHeight;
+    const Rect strips[] = {
+        {client.left, client.top, client.right, view->pageTop},
+        {client.left, pageBottom, client.right, client.bottom},
+        {client.left, view->pageTop, view->pageLeft, pageBottom},
+        {pageRight, view->pageTop, client.right, pageBottom},
+    };
+    for (const Rect& strip : strips) {
+        if (strip.right > strip.left && strip.bottom > strip.top) {
+            FillWithColour(view->dc, strip.left, strip.top, strip.right - strip.left, strip.bottom - strip.top, ground);
+        }
+    }
 }
 
 void UpdateNightCheck()

@@ -20,3 +20,8 @@ void ToggleNightMode(WindowHandle window);
 
 // Item CMD_NIGHT's check mark shows whether night colours are on.
 void UpdateNightCheck();
+
+// Fills the margin between the main window's edges and the page with the page's ground: the
+// window starts out white, and a night page must not stand in a white frame. Nothing without a
+// view.
+void PaintPageMargin(WindowHandle window);

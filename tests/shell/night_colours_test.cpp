@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "search/heading_banner.h"
+#include "shell/night_mode.h"
 #include "state/app_state.h"
 #include "tests/support/contrast.h"
 #include "tests/support/reader_fixture.h"
@@ -80,6 +81,27 @@ TEST_F(NightColoursTest, EveryTextDrawnReadsOnTheGroundItIsDrawnOn)
     }
     // Headings, verses with their labels, the hit and the banners: each a pair of its own.
     EXPECT_GE(pairs.size(), 4u);
+}
+
+TEST_F(NightColoursTest, TheMarginAroundThePageTakesTheGround)
+{
+    ArticleView* view = appState.view;
+    const int gutter = 6;
+    view->pageLeft = gutter;
+    view->pageTop = gutter;
+    view->pageWidth = WIDE_PAGE - 2 * gutter;
+    view->pageHeight = WIDE_PAGE - 2 * gutter;
+    PaintPageMargin(&window);
+    int covered = 0;
+    for (const auto& fill : window.dc.fills) {
+        EXPECT_EQ(fill.brush.color, NIGHT_COLOURS.ground);
+        const Rect& r = fill.rect;
+        const bool outsidePage = r.right <= view->pageLeft || r.left >= view->pageLeft + view->pageWidth ||
+                                 r.bottom <= view->pageTop || r.top >= view->pageTop + view->pageHeight;
+        EXPECT_TRUE(outsidePage) << r.left << "," << r.top << " " << r.right << "," << r.bottom;
+        covered += (r.right - r.left) * (r.bottom - r.top);
+    }
+    EXPECT_EQ(covered, WIDE_PAGE * WIDE_PAGE - view->pageWidth * view->pageHeight);
 }
 
 TEST(PageColoursTest, EveryPairOfTheTablesReads)

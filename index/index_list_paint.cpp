@@ -49,10 +49,12 @@ int PaintIndexList(IndexList* list, bool erase)
     }
     IndexLine* line = FirstDrawnLine(list);
     ColorRef textColor = GetTextColor(dc);
+    // The index is drawn in the page's colours, night or day.
+    ColorRef background = SetBkColor(dc, CurrentPageColours().ground);
     uint8_t style = line->flags;
     FontHandle remembered = SelectStyleFont(&list->fonts, dc, style | STYLE_WITH_COLOR);
     if (erase) {
-        FillWithStockBrush(dc, list->listLeft, list->listTop, list->listWidth, list->listHeight, WHITE_BRUSH);
+        FillWithColour(dc, list->listLeft, list->listTop, list->listWidth, list->listHeight, CurrentPageColours().ground);
     }
     int y = list->listTop;
     uint16_t previousId = 0;
@@ -79,6 +81,7 @@ int PaintIndexList(IndexList* list, bool erase)
     }
     SelectObject(dc, remembered);
     SetTextColor(dc, textColor);
+    SetBkColor(dc, background);
     return 0;
 }
 

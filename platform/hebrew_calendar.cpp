@@ -18,6 +18,8 @@ constexpr const char* ZONE_ID = "UTC";
 // The civil day is taken at noon, well inside it whatever the zone's rules.
 constexpr int32_t NOON_HOUR = 12;
 constexpr int TM_YEAR_BASE = 1900;
+// A common year has 353 to 355 days, a leap year 383 to 385.
+constexpr int32_t LONGEST_COMMON_YEAR = 355;
 
 } // namespace
 
@@ -46,6 +48,7 @@ bool HebrewDateOfCivilDate(const CivilDate& civil, HebrewDate* hebrew)
     date.month = calendar->get(UCAL_MONTH, status);
     date.day = calendar->get(UCAL_DATE, status);
     date.monthLength = calendar->getActualMaximum(UCAL_DATE, status);
+    date.leapYear = calendar->getActualMaximum(UCAL_DAY_OF_YEAR, status) > LONGEST_COMMON_YEAR;
     if (U_FAILURE(status)) {
         return false;
     }

@@ -36,6 +36,7 @@ struct HebrewDate {
     int day;          // 1 to 30
     int monthLength;  // days of that month: 29 or 30
     std::string text; // day, month and year in English, UTF-8: "1 Adar II 5784"
+    bool leapYear;    // the year has two Adars (ADAR_I and ADAR)
 };
 
 // The Hebrew date that falls on the daytime of `civil`. False, with `hebrew` untouched, for a day

@@ -69,6 +69,10 @@ public:
     virtual void BringToForeground() = 0;
     // The caption task bars and window switchers show; a window without one ignores this.
     virtual void SetText(std::u16string_view) {}
+    // Every `milliseconds` from now the procedure hears MSG_TIMER with `id`, until KillTimer;
+    // setting an id again starts its count afresh. A window without a procedure ignores both.
+    virtual void SetTimer(unsigned, unsigned) {}
+    virtual void KillTimer(unsigned) {}
     // Sends MSG_DESTROY and deletes the window; the handle is invalid afterwards.
     virtual void Destroy() = 0;
 
@@ -103,6 +107,8 @@ inline void InvalidateRect(WindowHandle window, const Rect*, bool) { window->Inv
 inline void SetForegroundWindow(WindowHandle window) { window->BringToForeground(); }
 inline void SetWindowText(WindowHandle window, std::u16string_view text) { window->SetText(text); }
 inline void DestroyWindow(WindowHandle window) { window->Destroy(); }
+inline void SetTimer(WindowHandle window, unsigned id, unsigned milliseconds) { window->SetTimer(id, milliseconds); }
+inline void KillTimer(WindowHandle window, unsigned id) { window->KillTimer(id); }
 inline void SetWindowData(WindowHandle window, void* data) { window->windowData = data; }
 inline void* GetWindowData(WindowHandle window) { return window->windowData; }
 

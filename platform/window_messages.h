@@ -14,6 +14,7 @@ enum WindowMessage : unsigned {
     MSG_HELP = 83,
     MSG_KEY_DOWN = 256,
     MSG_COMMAND = 273,
+    MSG_TIMER = 275, // wParam: the id SetTimer was given
     MSG_VSCROLL = 277,
     MSG_LBUTTON_DOWN = 513,
     // The wheel turned: high word of wParam, signed, WHEEL_DELTA a notch away from the user.

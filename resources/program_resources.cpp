@@ -20,6 +20,7 @@ constexpr MenuItemResource FILE_ITEMS[] = {
     {CMD_FONT, u"F&ont\bCtrl+Shift+F"},
     {CMD_REVERSE, u"Re&verse"},
     {CMD_FULL_SCREEN, u"F&ull Screen\bF11"},
+    {CMD_NIGHT, u"&Night\bCtrl+Shift+N"},
     {0, u""},
     {CMD_COPY, u"&Copy\bCtrl+C"},
     {CMD_APPEND, u"&Append to ClipBoard\bCtrl+E"},
@@ -57,6 +58,7 @@ constexpr unsigned VK_KEY_G = 'G';
 constexpr unsigned VK_KEY_Q = 'Q';
 constexpr unsigned VK_KEY_0 = '0';
 constexpr unsigned VK_KEY_T = 'T';
+constexpr unsigned VK_KEY_N = 'N';
 
 constexpr AcceleratorEntry MAIN_ACCELERATORS[] = {
     {ACCEL_CONTROL, VK_KEY_D, CMD_INDEX},
@@ -74,6 +76,7 @@ constexpr AcceleratorEntry MAIN_ACCELERATORS[] = {
     {ACCEL_CONTROL, VK_KEY_0, CMD_ZOOM_RESET},
     {0, VK_F11, CMD_FULL_SCREEN},
     {ACCEL_CONTROL, VK_KEY_T, CMD_TODAY},
+    {ACCEL_CONTROL | ACCEL_SHIFT, VK_KEY_N, CMD_NIGHT},
 };
 
 constexpr AcceleratorResource ACCELERATORS[] = {

@@ -1,20 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/device_context.h"
 #include "platform/gdi_objects.h"
 #include "view/article_view.h"
+#include "view/page_colours.h"
 
 // The heading banner: after a search jump, a framed box over the bottom of the page names the
 // article with its heading and the line after it, red on yellow. Drawn once into the view's
 // device context; the next paint of the page covers it.
 
-constexpr ColorRef BANNER_OUTER_RING = 0x000000FF;  // red
-constexpr ColorRef BANNER_MIDDLE_RING = 0x00FFFFFF; // white
-constexpr ColorRef BANNER_INNER_RING = 0x00FF0000;  // blue
-constexpr ColorRef BANNER_GROUND = 0x0000FFFF;      // yellow
-constexpr ColorRef BANNER_TEXT = 0x000000FF;        // red
+// The day's colours; at night the page colours' banner entries.
+constexpr ColorRef BANNER_OUTER_RING = DAY_COLOURS.bannerOuterRing;   // red
+constexpr ColorRef BANNER_MIDDLE_RING = DAY_COLOURS.bannerMiddleRing; // white
+constexpr ColorRef BANNER_INNER_RING = DAY_COLOURS.bannerInnerRing;   // blue
+constexpr ColorRef BANNER_GROUND = DAY_COLOURS.banner.ground;         // yellow
+constexpr ColorRef BANNER_TEXT = DAY_COLOURS.banner.text;             // red
 constexpr int BANNER_OUTER_RINGS = 2;
 constexpr int BANNER_MIDDLE_RINGS = 1;
 constexpr int BANNER_INNER_RINGS = 2;
@@ -37,3 +40,8 @@ void DrawFrameRings(DeviceContextHandle dc, Rect* rectangle, ColorRef colour, in
 
 // Draws the banner of the view's article; nothing for a null view or without either record.
 void DrawHeadingBanner(ArticleView* view);
+
+// A banner of one line of text in reading order (right to left), in the heading banner's box,
+// frame and colours over the bottom of the page, cut to what fits the page's width from the
+// start of its reading. Nothing for a null view or empty text.
+void DrawTextBanner(ArticleView* view, std::u16string_view text);

@@ -28,7 +28,7 @@ void PrintUsage()
     std::printf("usage: orvanel [/today]           /today: open at the day's psalms of the monthly cycle\n"
                 "       orvanel --close            close the running reader, its settings saved\n"
                 "       orvanel --render N --out FILE.png [--size WxH] [--font FACE:SIZE] [--top ROW]\n"
-                "               [--select START:END]   paint article N's page into a PNG\n"
+                "               [--select START:END] [--night]   paint article N's page into a PNG\n"
                 "       orvanel --today [YYYY-MM-DD] print the Hebrew date and the psalms of the day\n"
                 "       orvanel --go PLACE         open at a place (\"משלי ג ה\", \"Ps 23:1-3\"), or send the\n"
                 "                                  running reader there; exit 2 for a place it cannot read\n"

@@ -21,8 +21,10 @@
 #include "shell/full_screen.h"
 #include "shell/index_dialog.h"
 #include "shell/menu_bar_setup.h"
+#include "shell/night_mode.h"
 #include "shell/reading_view_setup.h"
 #include "shell/settings_load_save.h"
+#include "shell/todays_banner.h"
 #include "shell/todays_portion.h"
 #include "shell/web_links.h"
 #include "shell/window_placement.h"
@@ -127,6 +129,7 @@ void HandleCreate(WindowHandle window)
     UpdateReverseCheck(window, CHECK_MODE_SET);
     UpdateBookmarkCheck(window, CHECK_MODE_SET);
     UpdateFullScreenCheck();
+    UpdateNightCheck();
     ShowPlaceInTitle(window);
 }
 
@@ -209,6 +212,9 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
     case CMD_FULL_SCREEN:
         ToggleFullScreen(window);
         return COMMAND_HANDLED;
+    case CMD_NIGHT:
+        ToggleNightMode(window);
+        return COMMAND_HANDLED;
     case CMD_COPY:
         CopyArticle(appState.view, 0);
         return COMMAND_HANDLED;
@@ -242,21 +248,33 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
         return 0;
     case MSG_PAINT:
         PaintWindow(reinterpret_cast<DeviceContextHandle>(wParam), window, PAINT_ALL);
+        PaintPageMargin(window);
+        RedrawTodaysBanner();
         return 0;
     case MSG_HELP:
         RunAboutDialog(window);
         return 0;
     case MSG_KEY_DOWN:
         DropPlaceHighlight(window);
+        DropTodaysBanner(window, true);
         return HandleKey(window, static_cast<unsigned>(wParam)) ? KEY_HANDLED : KEY_NOT_IN_TABLE;
     case MSG_GO_TO_VERSES:
         GoToVerseNumbers(window, UnpackVerses(wParam));
         return 0;
     case MSG_COMMAND:
+        // A command comes from a key or a click as well: either takes the day's banner away.
+        if (CommandId(wParam) != CMD_TODAY) {
+            DropTodaysBanner(window, true);
+        }
         if (HandleCommand(window, wParam) == COMMAND_HANDLED) {
             return 0;
         }
         return DefWindowProc(window, message, wParam, lParam);
+    case MSG_TIMER:
+        if (wParam == TODAYS_BANNER_TIMER) {
+            DropTodaysBanner(window, true);
+        }
+        return 0;
     case MSG_VSCROLL:
         return HandleScroll(window, message, wParam, lParam);
     case MSG_MOUSE_WHEEL:

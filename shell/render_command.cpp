@@ -67,18 +67,22 @@ bool Fail(std::string* error, std::string message)
 
 bool ParseRenderOptions(int argc, char** argv, RenderOptions* options, std::string* error)
 {
-    *options = RenderOptions{0, {}, DEFAULT_WIDTH, DEFAULT_HEIGHT, {}, DEFAULT_FONT_SIZE, 0, 0, 0};
+    *options = RenderOptions{0, {}, DEFAULT_WIDTH, DEFAULT_HEIGHT, {}, DEFAULT_FONT_SIZE, 0, 0, 0, false};
     long number = 0;
     if (argc < 3 || !ParseInt(argv[2], 1, ARTICLE_COUNT, &number)) {
         return Fail(error, "--render needs an article number from 1 to " + std::to_string(ARTICLE_COUNT));
     }
     options->article = static_cast<int>(number);
-    for (int i = 3; i < argc; i += 2) {
+    for (int i = 3; i < argc; ++i) {
         std::string_view option = argv[i];
+        if (option == "--night") {
+            options->night = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             return Fail(error, std::string(option) + " needs a value");
         }
-        std::string_view value = argv[i + 1];
+        std::string_view value = argv[++i];
         long first = 0;
         long second = 0;
         if (option == "--out") {
@@ -137,6 +141,7 @@ int RunRenderCommand(int argc, char** argv)
     appState.instance = &BOOK_MODULE;
     appState.font = font;
     appState.flags = DEFAULT_FLAGS;
+    SetNightColours(options.night);
 
     ImageSurface* surface = CreateImageSurface(options.width, options.height);
     if (surface == nullptr) {

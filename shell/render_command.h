@@ -6,7 +6,8 @@
 #include "state/app_state.h"
 
 // orvanel --render N --out FILE.png [--size WxH] [--font FACE:SIZE] [--top ROW] [--select START:END]
-// lays article N out and paints its page off-screen into a PNG, as the reader would show it.
+// [--night] lays article N out and paints its page off-screen into a PNG, as the reader would show
+// it (with --night in night colours).
 
 constexpr int RENDER_EXIT_OK = 0;     // the PNG was written
 constexpr int RENDER_EXIT_FAILED = 1; // no Hebrew font, no memory, no article, or the PNG not written
@@ -22,6 +23,7 @@ struct RenderOptions {
     uint16_t topLine;
     uint16_t selStart;
     uint16_t selEnd;
+    bool night;
 };
 
 // Reads argv[2..] (argv[1] is "--render"). False with a message in `error` when an argument is

@@ -10,6 +10,7 @@
 #include "platform/registry.h"
 #include "shell/bookmark_storage.h"
 #include "shell/full_screen.h"
+#include "shell/night_mode.h"
 #include "shell/settings_store.h"
 #include "shell/window_placement.h"
 #include "state/app_state.h"
@@ -75,6 +76,7 @@ void WriteSettings()
     WriteProductDword(FLAGS_VALUE, appState.flags);
     WriteProductDword(SEARCH_FOLD_FINALS_VALUE, appState.searchOptions.foldFinals ? 1 : 0);
     WriteProductDword(SEARCH_WHOLE_WORDS_VALUE, appState.searchOptions.wholeWords ? 1 : 0);
+    SaveNightMode();
     if (FullScreenChosen()) {
         WriteSettingDword(MAKER_KEY, FULL_SCREEN_VALUE, static_cast<uint32_t>(fullScreen));
     }
@@ -113,6 +115,7 @@ void LoadSettings()
         ReadProductDword(SEARCH_FOLD_FINALS_VALUE, DEFAULT_SEARCH_OPTIONS.foldFinals ? 1 : 0) != 0;
     appState.searchOptions.wholeWords =
         ReadProductDword(SEARCH_WHOLE_WORDS_VALUE, DEFAULT_SEARCH_OPTIONS.wholeWords ? 1 : 0) != 0;
+    LoadNightMode();
     for (int i = 0; i < INDEX_ICON_COUNT; ++i) {
         appState.indexIcons[i] = LoadBitmapResource(appState.instance, INDEX_ICON_RESOURCE_FIRST + i);
     }

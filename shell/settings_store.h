@@ -29,6 +29,8 @@ inline constexpr const char16_t* SEARCH_FOLD_FINALS_VALUE = u"SearchFinalsMatchP
 inline constexpr const char16_t* SEARCH_WHOLE_WORDS_VALUE = u"SearchWholeWords";
 // Find All's last patterns, newest first, each ended by a line feed.
 inline constexpr const char16_t* FIND_ALL_PATTERNS_VALUE = u"FindAllPatterns";
+// Night colours, 1 or 0; absent until the first exit, when the desktop's palette decides.
+inline constexpr const char16_t* NIGHT_MODE_VALUE = u"NightMode";
 
 // Values of MAKER_KEY.
 inline constexpr const char16_t* IGNORE_ACTIVATE_VALUE = u"IgnoreActivate";

@@ -138,6 +138,7 @@ WindowHandle StartInstance(int showCommand, int* exitCode, const Place* startPla
     // Last, so that the rows counted are those of the font the page ends up with.
     if (today) {
         ShowPsalmVerse(window, todaysStart);
+        ShowTodaysPortionBanner(window);
     }
     if (startPlace != nullptr) {
         ShowPlace(window, *startPlace);

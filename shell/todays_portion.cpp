@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "index/navigation.h"
+#include "shell/todays_banner.h"
 #include "state/app_state.h"
 
 namespace {
@@ -117,6 +118,17 @@ void GoToTodaysPortion(WindowHandle window)
         return;
     }
     GoToPsalmVerse(window, portion.first);
+    ShowTodaysBanner(window, TodaysBannerText(date, portion));
+}
+
+void ShowTodaysPortionBanner(WindowHandle window)
+{
+    HebrewDate date{};
+    PsalmPortion portion{};
+    std::string why;
+    if (TodaysPortion(&date, &portion, &why)) {
+        ShowTodaysBanner(window, TodaysBannerText(date, portion));
+    }
 }
 
 std::string DescribePortion(const PsalmPortion& portion)

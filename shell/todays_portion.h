@@ -32,9 +32,14 @@ bool TodaysPortion(HebrewDate* date, PsalmPortion* portion, std::string* why);
 // standard error says why, and the reader opens where it was closed.
 bool SettleTodaysPortion(PsalmVerse* start);
 
-// The running reader goes to today's portion (a second start asks for it with "/today"). When
-// today is not known, a line on standard error says why and nothing moves.
+// The running reader goes to today's portion (a second start asks for it with "/today") and
+// names it in the day's banner. When today is not known, a line on standard error says why and
+// nothing moves.
 void GoToTodaysPortion(WindowHandle window);
+
+// The day's banner over the page of `window`, after start-up went to today's portion; nothing
+// when today is not known (SettleTodaysPortion has said why).
+void ShowTodaysPortionBanner(WindowHandle window);
 
 // The portion's first and last psalm, with verses where it splits a psalm: "Psalms 1 to 9",
 // "Psalm 119, verses 1 to 96", "Psalm 119 from verse 97".

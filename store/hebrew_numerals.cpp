@@ -44,3 +44,14 @@ std::u16string HebrewNumeral(int number)
     }
     return numeral;
 }
+
+std::u16string HebrewNumeralWithMarks(int number)
+{
+    std::u16string numeral = HebrewNumeral(number);
+    if (numeral.size() == 1) {
+        numeral += HEBREW_GERESH;
+    } else if (numeral.size() > 1) {
+        numeral.insert(numeral.size() - 1, 1, HEBREW_GERSHAYIM);
+    }
+    return numeral;
+}

@@ -5,6 +5,7 @@
 #include "platform/device_context.h"
 #include "platform/handles.h"
 #include "state/app_state.h"
+#include "view/page_colours.h"
 #include "view/style_fonts.h"
 
 // The reading view: one article laid out into lines for the view's font and page, painted from
@@ -29,8 +30,8 @@ constexpr int RESIZE_BAD_SIZE = -5;
 // GetResumeOffset without a view: beyond the end of any article, so nothing is found in it.
 constexpr uint16_t RESUME_PAST_END = 0xFFFF;
 
-constexpr ColorRef HIGHLIGHT_TEXT = 0x00FF0000;
-constexpr ColorRef HIGHLIGHT_BACKGROUND = 0x0000FFFF;
+constexpr ColorRef HIGHLIGHT_TEXT = DAY_COLOURS.highlight.text;
+constexpr ColorRef HIGHLIGHT_BACKGROUND = DAY_COLOURS.highlight.ground;
 
 // Paint options of PaintWindow and RepaintView.
 constexpr unsigned PAINT_PAGE = 0x001;
@@ -119,6 +120,8 @@ void DrawTextRun(DeviceContextHandle dc, const uint8_t* text, int count, int x, 
 void DrawTextRunColored(DeviceContextHandle dc, const uint8_t* text, int count, int x, int y, int width, int height,
                         ColorRef textColor, ColorRef backgroundColor);
 void FillWithStockBrush(DeviceContextHandle dc, int left, int top, int width, int height, int stockBrush);
+// Fills with a solid brush of `colour`; nothing when the brush cannot be made.
+void FillWithColour(DeviceContextHandle dc, int left, int top, int width, int height, ColorRef colour);
 
 // --- the main window (view/view_window.cpp) ---
 

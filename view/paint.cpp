@@ -32,14 +32,32 @@ void FillWithStockBrush(DeviceContextHandle dc, int left, int top, int width, in
     FillRect(dc, &rect, GetStockObject(stockBrush));
 }
 
+void FillWithColour(DeviceContextHandle dc, int left, int top, int width, int height, ColorRef colour)
+{
+    BrushHandle brush = CreateSolidBrush(colour);
+    if (brush == nullptr) {
+        return;
+    }
+    Rect rect{left, top, left + width, top + height};
+    FillRect(dc, &rect, brush);
+    DeleteObject(brush);
+}
+
 namespace {
 
 void PaintRule(DeviceContextHandle dc, const LineRecord& line, int y)
 {
     int middle = y + line.height / 2;
-    BrushHandle previous = SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    const ColorRef colour = CurrentPageColours().rule;
+    BrushHandle brush = CreateSolidBrush(colour);
+    PenHandle pen = CreatePen(PS_SOLID, 0, colour);
+    BrushHandle previousBrush = SelectObject(dc, brush);
+    PenHandle previousPen = SelectObject(dc, pen);
     Rectangle(dc, line.x, middle, line.x + line.width, middle + 1);
-    SelectObject(dc, previous);
+    SelectObject(dc, previousPen);
+    SelectObject(dc, previousBrush);
+    DeleteObject(pen);
+    DeleteObject(brush);
 }
 
 void PaintTextLine(const ArticleView* view, const LineRecord& line, int y)
@@ -64,9 +82,11 @@ int PaintPage(ArticleView* view, bool erase)
     FirstShown walk = StartPage(view);
     uint8_t style = StartStyle(view->lines[walk.index]);
     ColorRef previousColor = GetTextColor(dc);
+    // Text is drawn on boxes of the background colour: the page's ground.
+    ColorRef previousBackground = SetBkColor(dc, CurrentPageColours().ground);
     FontHandle previousFont = SelectStyleFont(view, style | STYLE_WITH_COLOR);
     if (erase) {
-        FillWithStockBrush(dc, view->pageLeft, view->pageTop, view->pageWidth, view->pageHeight, WHITE_BRUSH);
+        FillWithColour(dc, view->pageLeft, view->pageTop, view->pageWidth, view->pageHeight, CurrentPageColours().ground);
     }
     for (; LineShown(view, walk); PassLine(view, &walk)) {
         const LineRecord& line = view->lines[walk.index];
@@ -83,6 +103,7 @@ int PaintPage(ArticleView* view, bool erase)
     }
     SelectObject(dc, previousFont);
     SetTextColor(dc, previousColor);
+    SetBkColor(dc, previousBackground);
     if (view->selStart != 0 || view->selEnd != 0) {
         return PaintSelection(view);
     }

@@ -33,8 +33,8 @@ void HighlightLine(ArticleView* view, const LineRecord& line, int y)
     if (label.label != nullptr && IsRightToLeft(line)) {
         // A right-to-left label lies outside the line's stored range: it is highlighted whole with its line.
         FittedLabel fitted = FitLabel(view->dc, line, label);
-        DrawTextRunColored(view->dc, label.label, fitted.count, fitted.x, y, fitted.width, line.height, HIGHLIGHT_TEXT,
-                           HIGHLIGHT_BACKGROUND);
+        DrawTextRunColored(view->dc, label.label, fitted.count, fitted.x, y, fitted.width, line.height, CurrentPageColours().highlight.text,
+                           CurrentPageColours().highlight.ground);
     } else if (label.label != nullptr) {
         HighlightRun(view, view->text, label.label, label.length, label.columnLeft, y);
     }
@@ -63,8 +63,8 @@ void HighlightRun(ArticleView* view, const uint8_t* text, const uint8_t* run, in
         return;
     }
     Size extent = RunPrefixExtent(view->dc, run, count);
-    DrawTextRunColored(view->dc, run, count, x + offsetX, y, extent.cx, extent.cy, HIGHLIGHT_TEXT,
-                       HIGHLIGHT_BACKGROUND);
+    DrawTextRunColored(view->dc, run, count, x + offsetX, y, extent.cx, extent.cy, CurrentPageColours().highlight.text,
+                       CurrentPageColours().highlight.ground);
 }
 
 int PaintSelection(ArticleView* view)

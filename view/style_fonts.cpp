@@ -68,7 +68,8 @@ FontHandle SelectStyleFont(StyleFonts* fonts, DeviceContextHandle dc, unsigned f
         }
     }
     if ((flags & STYLE_WITH_COLOR) != 0) {
-        SetTextColor(dc, (style & PARA_BLUE) == PARA_BLUE ? TEXT_BLUE : TEXT_BLACK);
+        const PageColours& colours = CurrentPageColours();
+        SetTextColor(dc, (style & PARA_BLUE) == PARA_BLUE ? colours.blueText : colours.text);
     }
     // Without a font the current one stays; selecting null changes nothing and returns null.
     return SelectObject(dc, node != nullptr ? node->font : nullptr);

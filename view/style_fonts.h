@@ -6,6 +6,7 @@
 #include "platform/device_context.h"
 #include "platform/handles.h"
 #include "state/app_state.h"
+#include "view/page_colours.h"
 
 // The fonts of the paragraph styles, made from one FontSettings and cached per style key. The
 // reading view and the index list each own one, so both pick the same heights, weights and
@@ -14,8 +15,8 @@
 // SelectStyleFont: also set the text colour of the style.
 constexpr unsigned STYLE_WITH_COLOR = 0x100;
 
-constexpr ColorRef TEXT_BLACK = 0x00000000;
-constexpr ColorRef TEXT_BLUE = 0x00FF0000;
+constexpr ColorRef TEXT_BLACK = DAY_COLOURS.text;
+constexpr ColorRef TEXT_BLUE = DAY_COLOURS.blueText;
 
 struct FontCacheNode {
     FontCacheNode* next;
@@ -39,7 +40,7 @@ StyleFonts MakeStyleFonts(const FontSettings* settings, FontCacheAllocation allo
 void CreateStyleFont(const StyleFonts* fonts, FontCacheNode* node);
 
 // Selects into `dc` the font of style `flags & PARA_STYLE_MASK` (and with STYLE_WITH_COLOR sets
-// its text colour). Returns the font selected before; null without fonts. When no cache entry
+// its text colour, by the page colours now drawn with). Returns the font selected before; null without fonts. When no cache entry
 // can be allocated the current font stays.
 FontHandle SelectStyleFont(StyleFonts* fonts, DeviceContextHandle dc, unsigned flags);
 

@@ -50,6 +50,24 @@ intptr_t QtTopLevel::Send(unsigned message, uintptr_t wParam, intptr_t lParam)
     return procedure_(this, message, wParam, lParam);
 }
 
+void QtTopLevel::SetTimer(unsigned id, unsigned milliseconds)
+{
+    std::unique_ptr<QTimer>& timer = timers_[id];
+    if (timer == nullptr) {
+        timer = std::make_unique<QTimer>();
+        QObject::connect(timer.get(), &QTimer::timeout, [this, id] { Send(MSG_TIMER, id, 0); });
+    }
+    timer->start(static_cast<int>(milliseconds));
+}
+
+void QtTopLevel::KillTimer(unsigned id)
+{
+    auto found = timers_.find(id);
+    if (found != timers_.end()) {
+        found->second->stop();
+    }
+}
+
 Rect QtTopLevel::ClientRect() const
 {
     return client_->ClientRect();

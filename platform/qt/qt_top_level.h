@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QSize>
+#include <QTimer>
 #include <QWidget>
+
+#include <map>
+#include <memory>
 
 #include "platform/window.h"
 
@@ -30,6 +34,8 @@ public:
     void Update() override;
     void Invalidate() override;
     void BringToForeground() override;
+    void SetTimer(unsigned id, unsigned milliseconds) override;
+    void KillTimer(unsigned id) override;
 
     bool destroyed() const { return destroyed_; }
     // Places the client area, and what else the kind keeps in the frame, at the frame's size.
@@ -61,4 +67,5 @@ private:
     QtClientArea* client_ = nullptr;
     QSize lastSize_{-1, -1};
     bool destroyed_ = false;
+    std::map<unsigned, std::unique_ptr<QTimer>> timers_; // by the id the procedure gave
 };

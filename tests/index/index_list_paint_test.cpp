@@ -5,6 +5,7 @@
 
 #include "index/index_list.h"
 #include "tests/index/index_list_fixture.h"
+#include "tests/support/contrast.h"
 #include "view/article_view.h"
 #include "view/style_fonts.h"
 
@@ -67,6 +68,24 @@ TEST_F(IndexListTest, BlueStyleLinesAreBlueAndTallLinesCentreTheirPicture)
     EXPECT_EQ(dc.blits[0].y, (12 - INDEX_PICTURE_SIZE) / 2);
     EXPECT_EQ(dc.blits[0].sourceBitmap, &closedPicture);
     EXPECT_EQ(dc.GetTextColor(), TEXT_BLACK) << "the text colour comes back";
+}
+
+TEST_F(IndexListTest, AtNightTheListIsLightOnTheDarkGround)
+{
+    ASSERT_EQ(LayOut({{0x8001, 0x8C, 0, "top"}, {0x4001, 0x81, 1, "ab"}}, 100), LAYOUT_DONE);
+    SetNightColours(true);
+    PaintIndexList(list, true);
+    SetNightColours(false);
+    ASSERT_EQ(dc.fills.size(), 1u);
+    EXPECT_EQ(dc.fills[0].brush.color, NIGHT_COLOURS.ground);
+    ASSERT_EQ(dc.textRuns.size(), 2u);
+    EXPECT_EQ(dc.textRuns[0].textColor, NIGHT_COLOURS.blueText);
+    EXPECT_EQ(dc.textRuns[1].textColor, NIGHT_COLOURS.text);
+    for (const auto& run : dc.textRuns) {
+        EXPECT_EQ(run.bkColor, NIGHT_COLOURS.ground);
+        EXPECT_GE(ContrastRatio(run.textColor, run.bkColor), READABLE_CONTRAST);
+    }
+    EXPECT_EQ(dc.GetBkColor(), DAY_COLOURS.ground) << "the background colour comes back";
 }
 
 TEST_F(IndexListTest, MissingPicturesDrawNothing)

@@ -18,6 +18,7 @@ struct KnownDay {
 // Days worked out from the known new years 1 Tishri 5785 (2024-10-03) and 5786 (2025-09-23),
 // 15 Nisan 5785 (2025-04-13), and 1 Adar II 5784 (2024-03-11) in the leap year 5784. Between the
 // two new years lie 355 days: 5785 is a full common year, Heshvan and Kislev of 30 days each.
+constexpr int LEAP_YEAR = 5784;
 const KnownDay KNOWN_DAYS[] = {
     {{2024, 10, 3}, 5785, HEBREW_TISHRI, 1, 30, "1 Tishri 5785"},
     {{2024, 11, 1}, 5785, HEBREW_TISHRI, 30, 30, "30 Tishri 5785"},
@@ -50,6 +51,7 @@ TEST(HebrewCalendarTest, KnownCivilDatesGiveTheirHebrewDates)
         EXPECT_EQ(date.day, known.day);
         EXPECT_EQ(date.monthLength, known.monthLength);
         EXPECT_EQ(date.text, known.text);
+        EXPECT_EQ(date.leapYear, known.year == LEAP_YEAR);
     }
 }
 
@@ -59,7 +61,7 @@ TEST(HebrewCalendarTest, DaysTheCivilCalendarLacksAreRefused)
         {2025, 2, 29}, {2024, 2, 30}, {2100, 2, 29}, {2024, 4, 31}, {2024, 13, 1}, {2024, 0, 10}, {2024, 1, 0},
     };
     for (const CivilDate& c : missing) {
-        HebrewDate date{1, 2, 3, 4, "untouched"};
+        HebrewDate date{1, 2, 3, 4, "untouched", true};
         EXPECT_FALSE(HebrewDateOfCivilDate(c, &date)) << c.year << "-" << c.month << "-" << c.day;
         EXPECT_EQ(date.text, "untouched");
     }

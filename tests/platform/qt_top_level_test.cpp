@@ -1,3 +1,8 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,6 +63,20 @@ struct DialogKind {
     static void Free(QtTopLevel* window) { delete window; }
 };
 
+// Runs the event loop until `done` holds, or a few seconds went by on a slow machine.
+template <typename Done>
+bool RunUntil(Done done)
+{
+    constexpr qint64 WAIT_LIMIT_MS = 5000;
+    constexpr int SLICE_MS = 10;
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < WAIT_LIMIT_MS) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, SLICE_MS);
+    }
+    return done();
+}
+
 struct KindName {
     template <typename Kind>
     static std::string GetName(int)
@@ -83,6 +102,16 @@ protected:
         int count = 0;
         for (const Heard& h : heard) {
             count += h.message == message ? 1 : 0;
+        }
+        return count;
+    }
+
+    // MSG_TIMER heard with `id` from entry `from` of what was heard on.
+    int Ticks(uintptr_t id, size_t from = 0) const
+    {
+        int count = 0;
+        for (size_t i = from; i < heard.size(); ++i) {
+            count += heard[i].message == MSG_TIMER && heard[i].wParam == id ? 1 : 0;
         }
         return count;
     }
@@ -164,6 +193,39 @@ TYPED_TEST(TopLevelContract, TheScrollBarKeepsWhatItIsGiven)
     kept = this->window->GetVerticalScrollInfo();
     EXPECT_EQ(kept.maximum, 50);
     EXPECT_EQ(kept.position, 30);
+}
+
+TYPED_TEST(TopLevelContract, TimersAreHeardByTheirIdsUntilKilled)
+{
+    constexpr unsigned FIRST = 3;
+    constexpr unsigned SECOND = 4;
+    constexpr unsigned WITNESS = 5;
+    SetTimer(this->window, FIRST, 1);
+    SetTimer(this->window, SECOND, 1);
+    ASSERT_TRUE(RunUntil([this] { return this->Ticks(FIRST) >= 2 && this->Ticks(SECOND) >= 2; }))
+        << "a timer repeats";
+    KillTimer(this->window, FIRST);
+    KillTimer(this->window, SECOND);
+    KillTimer(this->window, 99); // never set: nothing happens
+    const size_t killed = heard.size();
+    // Long enough for the killed ones to have ticked again had they run on.
+    SetTimer(this->window, WITNESS, 5);
+    ASSERT_TRUE(RunUntil([this, killed] { return this->Ticks(WITNESS, killed) >= 3; }));
+    EXPECT_EQ(this->Ticks(FIRST, killed), 0);
+    EXPECT_EQ(this->Ticks(SECOND, killed), 0);
+    for (size_t i = killed; i < heard.size(); ++i) {
+        EXPECT_EQ(heard[i].lParam, 0);
+    }
+    // A timer still set when the window goes is heard no more.
+    SetTimer(this->window, FIRST, 1);
+    TypeParam::End(this->window);
+    const size_t ended = heard.size();
+    int witnessTicks = 0;
+    QTimer witness;
+    QObject::connect(&witness, &QTimer::timeout, [&witnessTicks] { ++witnessTicks; });
+    witness.start(5);
+    ASSERT_TRUE(RunUntil([&witnessTicks] { return witnessTicks >= 3; }));
+    EXPECT_EQ(heard.size(), ended);
 }
 
 } // namespace

@@ -225,6 +225,47 @@ TEST_F(HeadingBannerTest, OneLineCases)
     }
 }
 
+TEST_F(HeadingBannerTest, ATextBannerIsOneLineInDisplayOrderCutFromItsReadingStart)
+{
+    struct Case {
+        std::u16string text; // reading order
+        std::u16string shown; // display order
+        int boxLeft;          // of the outer ring, from the page's left
+        int boxRight;
+    };
+    const Case cases[] = {
+        // 60 pixels of text: 60 + 2 * 15 + 8 = 98 wide, centred on the 240 of the page.
+        {u"אבג דה", u"הד גבא", 71, 169},
+        // 300 pixels: the first 24 characters of the reading, the box as wide as the page.
+        {std::u16string(20, u'א') + std::u16string(10, u'ב'), std::u16string(4, u'ב') + std::u16string(20, u'א'), 0,
+         PAGE_WIDTH},
+    };
+    for (const Case& c : cases) {
+        dc.Clear();
+        DrawTextBanner(view, c.text);
+        ASSERT_EQ(dc.rectangles.size(), 5u);
+        EXPECT_EQ(dc.rectangles[0].rect.left, PAGE_LEFT + c.boxLeft);
+        EXPECT_EQ(dc.rectangles[0].rect.right, PAGE_LEFT + c.boxRight);
+        EXPECT_EQ(dc.rectangles[0].rect.top, PAGE_TOP + PAGE_HEIGHT - TEXT_HEIGHT - 12);
+        ASSERT_EQ(dc.fills.size(), 1u);
+        EXPECT_EQ(dc.fills[0].brush.color, BANNER_GROUND);
+        ASSERT_EQ(dc.textRuns.size(), 1u);
+        const auto& run = dc.textRuns[0];
+        EXPECT_EQ(run.text, c.shown);
+        EXPECT_EQ(run.textColor, BANNER_TEXT);
+        EXPECT_EQ(run.bkColor, BANNER_GROUND);
+        EXPECT_EQ(run.font.height, TEXT_HEIGHT) << "the small style";
+        const int inner = dc.fills[0].rect.right - dc.fills[0].rect.left;
+        const int width = static_cast<int>(c.shown.size()) * TenPixelContext::PIXELS_A_CHARACTER;
+        EXPECT_EQ(run.rect.left, dc.fills[0].rect.left + (inner - width) / 2);
+    }
+    dc.Clear();
+    DrawTextBanner(view, u"");
+    DrawTextBanner(nullptr, u"א");
+    EXPECT_TRUE(dc.rectangles.empty());
+    EXPECT_TRUE(dc.textRuns.empty());
+}
+
 TEST_F(HeadingBannerTest, NothingWithoutEitherRecordOrView)
 {
     ArticleBuilder article;

@@ -38,4 +38,14 @@ TEST(HebrewNumeral, IsEmptyOutsideTheNumbersItCanWrite)
     EXPECT_EQ(HebrewNumeral(1000), u"");
 }
 
+TEST(HebrewNumeralWithMarks, PutsAGereshAfterOneLetterAndGershayimBeforeTheLast)
+{
+    const NumeralCase cases[] = {
+        {1, u"א׳"}, {9, u"ט׳"}, {15, u"ט״ו"}, {26, u"כ״ו"}, {30, u"ל׳"}, {400, u"ת׳"}, {785, u"תשפ״ה"}, {0, u""},
+    };
+    for (const NumeralCase& c : cases) {
+        EXPECT_EQ(HebrewNumeralWithMarks(c.number), c.numeral) << c.number;
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "platform/window.h"
@@ -32,6 +33,7 @@ public:
     bool destroyed = false;
     std::vector<ScrollCall> scrollCalls;
     std::vector<Message> messages;
+    std::map<unsigned, unsigned> timers; // running: id to milliseconds
 
     DeviceContextHandle GetDC() override;
     void ReleaseDC(DeviceContextHandle released) override;
@@ -48,6 +50,8 @@ public:
     void Update() override;
     void BringToForeground() override;
     void Destroy() override;
+    void SetTimer(unsigned id, unsigned milliseconds) override { timers[id] = milliseconds; }
+    void KillTimer(unsigned id) override { timers.erase(id); }
 
 private:
     ScrollInfo scrollInfo_{};

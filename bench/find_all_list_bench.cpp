@@ -12,6 +12,7 @@
 #include "bench/ratio_reporter.h"
 #include "platform/application.h"
 #include "platform/dialog.h"
+#include "platform/message_loop.h"
 #include "platform/offscreen.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
@@ -50,6 +51,15 @@ void SetUpReader()
     appState.currentArticle = CURRENT_ARTICLE;
 }
 
+// The Find All dialog, shown and exposed, so that UpdateWindow draws its list; null when it
+// cannot be made.
+WindowHandle OpenExposedFindAllDialog()
+{
+    WindowHandle dialog = OpenFindAllDialog(nullptr);
+    DeliverWaitingMessages();
+    return dialog;
+}
+
 // Types the Name into the pattern edit and presses Return there; false when the list then does
 // not hold its hits.
 bool ListTheName(WindowHandle dialog)
@@ -63,7 +73,7 @@ bool ListTheName(WindowHandle dialog)
 void BM_ListTheNameAndDraw(benchmark::State& state)
 {
     SetUpReader();
-    WindowHandle dialog = OpenFindAllDialog(nullptr);
+    WindowHandle dialog = OpenExposedFindAllDialog();
     if (dialog == nullptr) {
         state.SkipWithError("no Find All dialog");
         return;
@@ -83,7 +93,7 @@ BENCHMARK(BM_ListTheNameAndDraw)->Unit(benchmark::kMillisecond);
 void BM_ListFoundHitsAndDraw(benchmark::State& state)
 {
     SetUpReader();
-    WindowHandle dialog = OpenFindAllDialog(nullptr);
+    WindowHandle dialog = OpenExposedFindAllDialog();
     if (dialog == nullptr || !ListTheName(dialog)) {
         state.SkipWithError("no Find All dialog listing the Name");
         CloseFindAllDialog();
@@ -103,12 +113,14 @@ void BM_ListFoundHitsAndDraw(benchmark::State& state)
 }
 BENCHMARK(BM_ListFoundHitsAndDraw)->Unit(benchmark::kMillisecond);
 
-// The index dialog's own procedure; once it has started, the dialog is shown, drawn and ended.
+// The index dialog's own procedure; once it has started, the dialog is shown, exposed as the
+// Find All dialog is, drawn and ended.
 intptr_t DrawnOnceIndexProc(WindowHandle dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
     intptr_t result = IndexDialogProc(dialog, message, wParam, lParam);
     if (message == MSG_INIT_DIALOG) {
         ShowWindow(dialog, SW_SHOW);
+        DeliverWaitingMessages();
         UpdateWindow(dialog);
         EndDialog(dialog, IDCANCEL_COMMAND);
     }

@@ -46,7 +46,8 @@ std::u16string ListLine(const uint8_t* article, const FoundHit& hit)
     return line;
 }
 
-// A chapter's text, loaded once for all of its hits that are turned into lines in a row.
+// A chapter's text, loaded once for all of its hits whose lines are asked for in a row: the
+// rows shown at a time lie mostly in one or two chapters.
 class ArticleText {
 public:
     // Article `number`'s text, or null when it cannot be loaded.
@@ -57,6 +58,12 @@ public:
             number_ = number;
         }
         return text_.get();
+    }
+
+    void Release()
+    {
+        text_.reset();
+        number_ = 0;
     }
 
 private:
@@ -88,18 +95,15 @@ std::u16string CountText(size_t count)
     return text + (count == 1 ? u" place" : u" places");
 }
 
+// The chapter the list's lines were last made from.
+ArticleText lineSource;
+
 void ShowHits(WindowHandle dialog, FindAllDialogState& state, std::vector<ListedHit> hits)
 {
     state.hits = std::move(hits);
-    ListBoxResetContent(dialog, HIT_LIST_ID);
-    // The list takes its lines in one step: one by one, a long list costs more to fill than to find.
-    std::vector<std::u16string> lines;
-    lines.reserve(state.hits.size());
-    ArticleText loaded;
-    for (const ListedHit& hit : state.hits) {
-        lines.push_back(LineOfHit(loaded, hit));
-    }
-    ListBoxAddStrings(dialog, HIT_LIST_ID, lines);
+    // The list holds no lines: it asks for those it shows (MSG_GET_ITEM_TEXT), so a long list
+    // costs no more to show than a short one.
+    ListBoxSetCount(dialog, HIT_LIST_ID, static_cast<int>(state.hits.size()));
     SetDlgItemText(dialog, HIT_COUNT_ID, CountText(state.hits.size()));
     if (state.hits.empty()) {
         // The pattern stays, wholly selected, so the next key replaces it.
@@ -120,7 +124,7 @@ void ListHits(WindowHandle dialog, FindAllDialogState& state)
     state.historyAt = -1;
     if (appState.searchString[0] == 0) {
         state.hits.clear();
-        ListBoxResetContent(dialog, HIT_LIST_ID);
+        ListBoxSetCount(dialog, HIT_LIST_ID, 0);
         SetDlgItemText(dialog, HIT_COUNT_ID, u"");
         return;
     }
@@ -267,12 +271,22 @@ intptr_t FindAllDialogProc(WindowHandle dialog, unsigned message, uintptr_t wPar
         return FOCUS_TO_DEFAULT;
     case MSG_COMMAND:
         return HandleCommand(dialog, state, wParam);
+    case MSG_GET_ITEM_TEXT: {
+        auto* request = reinterpret_cast<ItemText*>(lParam);
+        if (static_cast<int>(wParam) != HIT_LIST_ID || request->index < 0 ||
+            static_cast<size_t>(request->index) >= state.hits.size()) {
+            return MESSAGE_NOT_HANDLED;
+        }
+        request->text = LineOfHit(lineSource, state.hits[static_cast<size_t>(request->index)]);
+        return MESSAGE_HANDLED;
+    }
     case MSG_DESTROY:
         if (state.editFont != nullptr) {
             DeleteObject(state.editFont);
             state.editFont = nullptr;
         }
         state.hits.clear();
+        lineSource.Release();
         state.dialog = nullptr;
         return MESSAGE_HANDLED;
     default:

@@ -7,7 +7,8 @@ class QtRowTextModel;
 
 // An LBS_NODATA list box: a list view over a model that holds only a row count and asks the
 // dialog's procedure for a row's text (MSG_GET_ITEM_TEXT) when Qt draws or hands out that row.
-// Rows are one line each, of one height, so Qt measures one row, not all of them.
+// Rows are one line each, of one height, so Qt measures one row, not all of them; each is drawn
+// as one line cut at the list's edge.
 class QtDataList : public QListView {
 public:
     QtDataList(QtDialogItem* item, QWidget* parent);

@@ -1,15 +1,18 @@
 // The Find All dialog listing every hit of the Name and drawing the list, against opening
 // "Choose Section" and drawing it: both real dialogs of the reader on Qt's offscreen platform,
 // timed in one run. Drawing is the synchronous repaint UpdateWindow asks for, the same call for
-// both.
+// all. Timed twice: with the search (what Return in the pattern edit costs), and with the hits
+// already found, the list's own share.
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/ratio_reporter.h"
 #include "platform/application.h"
 #include "platform/dialog.h"
+#include "platform/message_loop.h"
 #include "platform/offscreen.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
@@ -48,20 +51,37 @@ void SetUpReader()
     appState.currentArticle = CURRENT_ARTICLE;
 }
 
+// The Find All dialog, shown and exposed, so that UpdateWindow draws its list; null when it
+// cannot be made.
+WindowHandle OpenExposedFindAllDialog()
+{
+    WindowHandle dialog = OpenFindAllDialog(nullptr);
+    DeliverWaitingMessages();
+    return dialog;
+}
+
+// Types the Name into the pattern edit and presses Return there; false when the list then does
+// not hold its hits.
+bool ListTheName(WindowHandle dialog)
+{
+    SetFocus(GetDlgItem(dialog, FIND_PATTERN_EDIT_ID));
+    SetDlgItemText(dialog, FIND_PATTERN_EDIT_ID, THE_NAME_DISPLAY_ORDER);
+    SendMessage(dialog, MSG_COMMAND, IDOK_COMMAND, 0);
+    return ListBoxGetCount(dialog, HIT_LIST_ID) == THE_NAME_HITS;
+}
+
 void BM_ListTheNameAndDraw(benchmark::State& state)
 {
     SetUpReader();
-    WindowHandle dialog = OpenFindAllDialog(nullptr);
+    WindowHandle dialog = OpenExposedFindAllDialog();
     if (dialog == nullptr) {
         state.SkipWithError("no Find All dialog");
         return;
     }
     for (auto _ : state) {
-        SetFocus(GetDlgItem(dialog, FIND_PATTERN_EDIT_ID));
-        SetDlgItemText(dialog, FIND_PATTERN_EDIT_ID, THE_NAME_DISPLAY_ORDER);
-        SendMessage(dialog, MSG_COMMAND, IDOK_COMMAND, 0);
+        const bool listed = ListTheName(dialog);
         UpdateWindow(dialog);
-        if (ListBoxGetCount(dialog, HIT_LIST_ID) != THE_NAME_HITS) {
+        if (!listed) {
             state.SkipWithError("an unexpected number of listed hits");
             break;
         }
@@ -70,12 +90,37 @@ void BM_ListTheNameAndDraw(benchmark::State& state)
 }
 BENCHMARK(BM_ListTheNameAndDraw)->Unit(benchmark::kMillisecond);
 
-// The index dialog's own procedure; once it has started, the dialog is shown, drawn and ended.
+void BM_ListFoundHitsAndDraw(benchmark::State& state)
+{
+    SetUpReader();
+    WindowHandle dialog = OpenExposedFindAllDialog();
+    if (dialog == nullptr || !ListTheName(dialog)) {
+        state.SkipWithError("no Find All dialog listing the Name");
+        CloseFindAllDialog();
+        return;
+    }
+    // The pattern as the edit's Return stored it.
+    const std::vector<ListedHit> found = FindListedHits(appState.searchString, appState.searchOptions);
+    for (auto _ : state) {
+        ListFoundHits(found);
+        UpdateWindow(dialog);
+        if (ListBoxGetCount(dialog, HIT_LIST_ID) != THE_NAME_HITS) {
+            state.SkipWithError("an unexpected number of listed hits");
+            break;
+        }
+    }
+    CloseFindAllDialog();
+}
+BENCHMARK(BM_ListFoundHitsAndDraw)->Unit(benchmark::kMillisecond);
+
+// The index dialog's own procedure; once it has started, the dialog is shown, exposed as the
+// Find All dialog is, drawn and ended.
 intptr_t DrawnOnceIndexProc(WindowHandle dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
     intptr_t result = IndexDialogProc(dialog, message, wParam, lParam);
     if (message == MSG_INIT_DIALOG) {
         ShowWindow(dialog, SW_SHOW);
+        DeliverWaitingMessages();
         UpdateWindow(dialog);
         EndDialog(dialog, IDCANCEL_COMMAND);
     }
@@ -106,7 +151,8 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     PlatformApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter({RatioReporter::Pair{"BM_ListTheNameAndDraw", "BM_OpenChooseSectionAndDraw"}});
+    RatioReporter reporter({RatioReporter::Pair{"BM_ListTheNameAndDraw", "BM_OpenChooseSectionAndDraw"},
+                            RatioReporter::Pair{"BM_ListFoundHitsAndDraw", "BM_OpenChooseSectionAndDraw"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();

@@ -49,6 +49,10 @@ constexpr unsigned WS_EX_LAYOUTRTL = 0x00400000;
 constexpr unsigned LBS_NOTIFY = 0x1;
 constexpr unsigned LBS_SORT = 0x2;
 constexpr unsigned LBS_NOINTEGRALHEIGHT = 0x100;
+// A list box that holds no texts: ListBoxSetCount gives it its rows, and it asks its dialog's
+// procedure for a row's text (MSG_GET_ITEM_TEXT) only when it shows that row or a call asks for
+// it, so a list of thousands costs what its visible rows cost.
+constexpr unsigned LBS_NODATA = 0x2000;
 constexpr unsigned ES_RIGHT = 0x2;
 constexpr unsigned ES_MULTILINE = 0x4;
 constexpr unsigned ES_AUTOVSCROLL = 0x40;
@@ -90,6 +94,15 @@ struct DialogTemplate {
 enum DialogMessage : unsigned {
     MSG_DRAW_ITEM = 43,    // wParam: the item's id; lParam: a DrawItem*
     MSG_INIT_DIALOG = 272, // wParam: the item that gets the focus; lParam: DialogBoxParam's parameter
+    // Ours, above the system's numbers: an LBS_NODATA list box asks for a row's text.
+    // wParam: the list's id; lParam: an ItemText* whose text the procedure fills.
+    MSG_GET_ITEM_TEXT = 0x8003,
+};
+
+// What MSG_GET_ITEM_TEXT asks for and takes back; valid for the message only.
+struct ItemText {
+    int index;           // the row, from 0
+    std::u16string text; // empty until the procedure answers
 };
 
 // Commands every dialog knows: OK (Enter, the caption's OK button) and Cancel (Escape, closing).
@@ -184,7 +197,11 @@ int ListBoxAddString(WindowHandle dialog, int id, std::u16string_view text);
 // Adds every entry of `texts` as ListBoxAddString would, a plain list taking them all in one step
 // (hundreds of entries then cost one insertion, not hundreds); returns the count added or LB_ERR.
 int ListBoxAddStrings(WindowHandle dialog, int id, std::span<const std::u16string> texts);
+// Empties the list; an LBS_NODATA list keeps no rows.
 void ListBoxResetContent(WindowHandle dialog, int id);
+// Gives an LBS_NODATA list `count` rows, none selected, their texts asked for when needed;
+// returns 0, or LB_ERR for a list that holds its texts (ListBoxAddString) or a negative count.
+int ListBoxSetCount(WindowHandle dialog, int id, int count);
 // Selects the first entry from the top that begins with `prefix` (ignoring case); returns its
 // index or LB_ERR (the selection is then unchanged). An empty prefix names no entry, so a list
 // with nothing chosen yet keeps nothing selected. Sends no notification.

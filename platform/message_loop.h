@@ -17,6 +17,11 @@ int TakeQuitRequest();
 using QuitHandler = void (*)(int exitCode);
 QuitHandler SetQuitHandler(QuitHandler handler);
 
+// Delivers the messages already waiting (a window just shown gets its first exposure, after
+// which UpdateWindow draws it) and returns without waiting for more; for programs that run no
+// loop of their own. Implemented by the host.
+void DeliverWaitingMessages();
+
 // Runs the loop until a quit request arrives; keys of the accelerator table (may be null) become
 // commands of the active window. Returns the request's exit code. Implemented by the host.
 int RunMessageLoop(const AcceleratorResource* accelerators);

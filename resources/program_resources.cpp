@@ -297,7 +297,7 @@ constexpr DialogItemTemplate FIND_ALL_DIALOG_ITEMS[] = {
     {DialogItemKind::CHECK_BOX, WHOLE_WORDS_CHECK_ID, u"Whole words", 173, 25, 80, 10, CHECK_STYLE, 0},
     {DialogItemKind::STATIC_TEXT, HIT_COUNT_ID, u"", 7, 39, 246, 8, ITEM_STYLE | SS_NOPREFIX, 0},
     // The places and verses are Hebrew: each line reads from the right.
-    {DialogItemKind::LIST_BOX, HIT_LIST_ID, u"", 7, 50, 246, 143, LIST_STYLE, 0, u"Places", WS_EX_LAYOUTRTL},
+    {DialogItemKind::LIST_BOX, HIT_LIST_ID, u"", 7, 50, 246, 143, LIST_STYLE | LBS_NODATA, 0, u"Places", WS_EX_LAYOUTRTL},
 };
 
 // Index dialog 118: no items; its client area is one surface the procedure draws, with a

@@ -1,6 +1,9 @@
 #include "search/find_all_dialog.h"
 
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/dialog.h"
 #include "platform/window.h"
@@ -12,6 +15,7 @@
 #include "search/search_dialog.h"
 #include "search/search_engine.h"
 #include "state/app_state.h"
+#include "store/article_loader.h"
 #include "store/places.h"
 
 namespace {
@@ -42,6 +46,43 @@ std::u16string ListLine(const uint8_t* article, const FoundHit& hit)
     return line;
 }
 
+// A chapter's text, loaded once for all of its hits whose lines are asked for in a row: the
+// rows shown at a time lie mostly in one or two chapters.
+class ArticleText {
+public:
+    // Article `number`'s text, or null when it cannot be loaded.
+    const uint8_t* Load(uint16_t number)
+    {
+        if (number != number_ || text_ == nullptr) {
+            text_.reset(LoadArticle(number, nullptr));
+            number_ = number;
+        }
+        return text_.get();
+    }
+
+    void Release()
+    {
+        text_.reset();
+        number_ = 0;
+    }
+
+private:
+    struct Free {
+        void operator()(uint8_t* text) const { std::free(text); }
+    };
+    uint16_t number_ = 0;
+    std::unique_ptr<uint8_t, Free> text_;
+};
+
+std::u16string LineOfHit(ArticleText& loaded, const ListedHit& hit)
+{
+    const uint8_t* article = loaded.Load(PlaceArticle(hit.place));
+    if (article == nullptr) {
+        return FormatPlace(hit.place);
+    }
+    return ListLine(article, {hit.place, article + hit.recordOffset, hit.hitOffset, hit.matchLength});
+}
+
 std::u16string CountText(size_t count)
 {
     if (count == 0) {
@@ -54,27 +95,15 @@ std::u16string CountText(size_t count)
     return text + (count == 1 ? u" place" : u" places");
 }
 
-void ListHits(WindowHandle dialog, FindAllDialogState& state)
+// The chapter the list's lines were last made from.
+ArticleText lineSource;
+
+void ShowHits(WindowHandle dialog, FindAllDialogState& state, std::vector<ListedHit> hits)
 {
-    char16_t pattern[SEARCH_STRING_CAPACITY] = {};
-    GetDlgItemText(dialog, FIND_PATTERN_EDIT_ID, pattern, SEARCH_STRING_CAPACITY);
-    // The listed pattern becomes "Search Again"'s, which then goes on from a chosen hit.
-    SetSearchPattern(pattern);
-    RememberPattern(appState.searchString);
-    state.historyAt = -1;
-    state.hits.clear();
-    ListBoxResetContent(dialog, HIT_LIST_ID);
-    if (appState.searchString[0] == 0) {
-        SetDlgItemText(dialog, HIT_COUNT_ID, u"");
-        return;
-    }
-    // The list takes its lines in one step: one by one, a long list costs more to fill than to find.
-    std::vector<std::u16string> lines;
-    FindAll(appState.searchString, appState.searchOptions, [&](const uint8_t* article, const FoundHit& hit) {
-        state.hits.push_back({PlaceArticle(hit.place), hit.hitOffset, hit.matchLength});
-        lines.push_back(ListLine(article, hit));
-    });
-    ListBoxAddStrings(dialog, HIT_LIST_ID, lines);
+    state.hits = std::move(hits);
+    // The list holds no lines: it asks for those it shows (MSG_GET_ITEM_TEXT), so a long list
+    // costs no more to show than a short one.
+    ListBoxSetCount(dialog, HIT_LIST_ID, static_cast<int>(state.hits.size()));
     SetDlgItemText(dialog, HIT_COUNT_ID, CountText(state.hits.size()));
     if (state.hits.empty()) {
         // The pattern stays, wholly selected, so the next key replaces it.
@@ -85,6 +114,23 @@ void ListHits(WindowHandle dialog, FindAllDialogState& state)
     SetFocus(GetDlgItem(dialog, HIT_LIST_ID));
 }
 
+void ListHits(WindowHandle dialog, FindAllDialogState& state)
+{
+    char16_t pattern[SEARCH_STRING_CAPACITY] = {};
+    GetDlgItemText(dialog, FIND_PATTERN_EDIT_ID, pattern, SEARCH_STRING_CAPACITY);
+    // The listed pattern becomes "Search Again"'s, which then goes on from a chosen hit.
+    SetSearchPattern(pattern);
+    RememberPattern(appState.searchString);
+    state.historyAt = -1;
+    if (appState.searchString[0] == 0) {
+        state.hits.clear();
+        ListBoxSetCount(dialog, HIT_LIST_ID, 0);
+        SetDlgItemText(dialog, HIT_COUNT_ID, u"");
+        return;
+    }
+    ShowHits(dialog, state, FindListedHits(appState.searchString, appState.searchOptions));
+}
+
 void GoToSelectedHit(WindowHandle dialog, const FindAllDialogState& state)
 {
     int selected = ListBoxGetCurSel(dialog, HIT_LIST_ID);
@@ -92,7 +138,7 @@ void GoToSelectedHit(WindowHandle dialog, const FindAllDialogState& state)
         return;
     }
     const ListedHit& hit = state.hits[static_cast<size_t>(selected)];
-    ShowHit(appState.mainWindow, hit.article, hit.hitOffset, hit.matchLength);
+    ShowHit(appState.mainWindow, PlaceArticle(hit.place), hit.hitOffset, hit.matchLength);
 }
 
 // Up (older) or Down (newer) through the kept patterns; past the newest the edit empties.
@@ -174,6 +220,22 @@ intptr_t HandleCommand(WindowHandle dialog, FindAllDialogState& state, uintptr_t
 
 } // namespace
 
+std::vector<ListedHit> FindListedHits(const uint8_t* pattern, SearchOptions options)
+{
+    std::vector<ListedHit> hits;
+    FindAll(pattern, options, [&](const uint8_t* article, const FoundHit& hit) {
+        hits.push_back({hit.place, static_cast<uint16_t>(hit.record - article), hit.hitOffset, hit.matchLength});
+    });
+    return hits;
+}
+
+void ListFoundHits(std::vector<ListedHit> hits)
+{
+    if (findAll.dialog != nullptr) {
+        ShowHits(findAll.dialog, findAll, std::move(hits));
+    }
+}
+
 WindowHandle OpenFindAllDialog(WindowHandle owner)
 {
     if (findAll.dialog != nullptr) {
@@ -209,12 +271,22 @@ intptr_t FindAllDialogProc(WindowHandle dialog, unsigned message, uintptr_t wPar
         return FOCUS_TO_DEFAULT;
     case MSG_COMMAND:
         return HandleCommand(dialog, state, wParam);
+    case MSG_GET_ITEM_TEXT: {
+        auto* request = reinterpret_cast<ItemText*>(lParam);
+        if (static_cast<int>(wParam) != HIT_LIST_ID || request->index < 0 ||
+            static_cast<size_t>(request->index) >= state.hits.size()) {
+            return MESSAGE_NOT_HANDLED;
+        }
+        request->text = LineOfHit(lineSource, state.hits[static_cast<size_t>(request->index)]);
+        return MESSAGE_HANDLED;
+    }
     case MSG_DESTROY:
         if (state.editFont != nullptr) {
             DeleteObject(state.editFont);
             state.editFont = nullptr;
         }
         state.hits.clear();
+        lineSource.Release();
         state.dialog = nullptr;
         return MESSAGE_HANDLED;
     default:

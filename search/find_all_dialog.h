@@ -5,6 +5,8 @@
 
 #include "platform/gdi_objects.h"
 #include "platform/handles.h"
+#include "state/app_state.h"
+#include "store/places.h"
 
 // The Find All dialog (template 121), modeless beside the reader: the pattern edit with the
 // search dialog's typing rules, the two ways of comparing (kept in appState.searchOptions, so
@@ -14,10 +16,11 @@
 // appState.findHistory); Escape or the close button hides the dialog, which keeps its list for the next
 // time it is opened.
 
-// One listed hit, as ShowHit takes it.
+// One listed hit: where ShowHit finds it, and what its line is made from.
 struct ListedHit {
-    uint16_t article;
-    uint16_t hitOffset;
+    Place place;           // one verse
+    uint16_t recordOffset; // the verse's record, from the start of its article's text
+    uint16_t hitOffset;    // as FoundHit's
     uint16_t matchLength;
 };
 
@@ -36,6 +39,13 @@ WindowHandle OpenFindAllDialog(WindowHandle owner);
 
 // Destroys the dialog, if any (its owner is going).
 void CloseFindAllDialog();
+
+// Every hit of `pattern` (letter-code bytes in display order) in book order, as the list holds them.
+std::vector<ListedHit> FindListedHits(const uint8_t* pattern, SearchOptions options);
+
+// Lists `hits` in the open dialog (nothing when it is not open), with the count line; the first
+// hit is selected and the keyboard goes to the list, or, with none, to the pattern edit.
+void ListFoundHits(std::vector<ListedHit> hits);
 
 // The dialog's procedure; MSG_INIT_DIALOG's parameter is its FindAllDialogState.
 intptr_t FindAllDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam, intptr_t lParam);

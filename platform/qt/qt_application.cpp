@@ -158,6 +158,11 @@ PlatformApplication::~PlatformApplication()
     SetQuitHandler(nullptr);
 }
 
+void DeliverWaitingMessages()
+{
+    QCoreApplication::processEvents();
+}
+
 int RunMessageLoop(const AcceleratorResource* accelerators)
 {
     if (QuitRequested()) {

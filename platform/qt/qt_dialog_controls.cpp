@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/dialog.h"
+#include "platform/qt/qt_data_list.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_display_order_edit.h"
 #include "platform/qt/qt_text.h"
@@ -39,10 +40,28 @@ QtDialogItem* ItemOf(WindowHandle dialog, int id, DialogItemKind kind)
     return item != nullptr && item->kind() == kind ? item : nullptr;
 }
 
-QListWidget* ListOf(WindowHandle dialog, int id)
+// Any list box: one that holds its texts or an LBS_NODATA one.
+QListView* ListViewOf(WindowHandle dialog, int id)
 {
     QtDialogItem* item = ItemOf(dialog, id, DialogItemKind::LIST_BOX);
-    return item != nullptr ? static_cast<QListWidget*>(item->widget()) : nullptr;
+    return item != nullptr ? static_cast<QListView*>(item->widget()) : nullptr;
+}
+
+// A list box that holds its texts; null for an LBS_NODATA one.
+QListWidget* ListOf(WindowHandle dialog, int id)
+{
+    return qobject_cast<QListWidget*>(ListViewOf(dialog, id));
+}
+
+QtDataList* DataListOf(WindowHandle dialog, int id)
+{
+    QtDialogItem* item = ItemOf(dialog, id, DialogItemKind::LIST_BOX);
+    return item != nullptr && (item->style() & LBS_NODATA) != 0 ? static_cast<QtDataList*>(item->widget()) : nullptr;
+}
+
+QString RowText(const QListView& list, int row)
+{
+    return list.model()->data(list.model()->index(row, 0), Qt::DisplayRole).toString();
 }
 
 QLineEdit* LineEditOf(WindowHandle dialog, int id)
@@ -138,21 +157,34 @@ void ListBoxResetContent(WindowHandle dialog, int id)
     if (QListWidget* list = ListOf(dialog, id)) {
         QSignalBlocker quiet(list);
         list->clear();
+    } else if (QtDataList* rows = DataListOf(dialog, id)) {
+        QSignalBlocker quiet(rows);
+        rows->SetRowCount(0);
     }
+}
+
+int ListBoxSetCount(WindowHandle dialog, int id, int count)
+{
+    QtDataList* rows = DataListOf(dialog, id);
+    if (rows == nullptr || count < 0) {
+        return LB_ERR;
+    }
+    QSignalBlocker quiet(rows);
+    rows->SetRowCount(count);
+    return 0;
 }
 
 int ListBoxSelectString(WindowHandle dialog, int id, std::u16string_view prefix)
 {
-    QListWidget* list = ListOf(dialog, id);
+    QListView* list = ListViewOf(dialog, id);
     if (list == nullptr || prefix.empty()) {
         return LB_ERR;
     }
     QString start = ToQString(prefix);
-    for (int index = 0; index < list->count(); ++index) {
-        if (list->item(index)->text().startsWith(start, Qt::CaseInsensitive)) {
-            QSignalBlocker quiet(list);
-            list->setCurrentRow(index);
-            list->scrollToItem(list->item(index));
+    const int count = list->model()->rowCount();
+    for (int index = 0; index < count; ++index) {
+        if (RowText(*list, index).startsWith(start, Qt::CaseInsensitive)) {
+            ListBoxSetCurSel(dialog, id, index);
             return index;
         }
     }
@@ -161,41 +193,45 @@ int ListBoxSelectString(WindowHandle dialog, int id, std::u16string_view prefix)
 
 int ListBoxGetCurSel(WindowHandle dialog, int id)
 {
-    QListWidget* list = ListOf(dialog, id);
-    if (list == nullptr || list->currentItem() == nullptr || !list->currentItem()->isSelected()) {
+    QListView* list = ListViewOf(dialog, id);
+    if (list == nullptr) {
         return LB_ERR;
     }
-    return list->currentRow();
+    const QModelIndex current = list->currentIndex();
+    if (!current.isValid() || !list->selectionModel()->isSelected(current)) {
+        return LB_ERR;
+    }
+    return current.row();
 }
 
 void ListBoxSetCurSel(WindowHandle dialog, int id, int index)
 {
-    QListWidget* list = ListOf(dialog, id);
+    QListView* list = ListViewOf(dialog, id);
     if (list == nullptr) {
         return;
     }
     QSignalBlocker quiet(list);
-    if (index < 0 || index >= list->count()) {
-        list->setCurrentRow(-1);
-        return;
+    // Out of range, the index is invalid, which clears the selection.
+    const QModelIndex row = list->model()->index(index, 0);
+    list->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+    if (row.isValid()) {
+        list->scrollTo(row);
     }
-    list->setCurrentRow(index);
-    list->scrollToItem(list->item(index));
 }
 
 int ListBoxGetCount(WindowHandle dialog, int id)
 {
-    QListWidget* list = ListOf(dialog, id);
-    return list != nullptr ? list->count() : LB_ERR;
+    QListView* list = ListViewOf(dialog, id);
+    return list != nullptr ? list->model()->rowCount() : LB_ERR;
 }
 
 int ListBoxGetText(WindowHandle dialog, int id, int index, char16_t* buffer, int capacity)
 {
-    QListWidget* list = ListOf(dialog, id);
-    if (list == nullptr || index < 0 || index >= list->count()) {
+    QListView* list = ListViewOf(dialog, id);
+    if (list == nullptr || index < 0 || index >= list->model()->rowCount()) {
         return LB_ERR;
     }
-    return CopyOut(list->item(index)->text(), buffer, capacity);
+    return CopyOut(RowText(*list, index), buffer, capacity);
 }
 
 int ListBoxGetSelectedText(WindowHandle dialog, int id, char16_t* buffer, int capacity)

@@ -17,6 +17,7 @@
 
 #include "platform/bitmaps.h"
 #include "platform/qt/qt_bitmap_image.h"
+#include "platform/qt/qt_data_list.h"
 #include "platform/qt/qt_device_context.h"
 #include "platform/qt/qt_display_order_edit.h"
 #include "platform/qt/qt_dialog.h"
@@ -113,19 +114,28 @@ Qt::FocusPolicy FocusPolicyOf(unsigned style)
     return (style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus;
 }
 
-QWidget* CreateListBox(QtDialogItem* item, unsigned style, QWidget* parent)
+QListView* MakeListBox(QtDialogItem* item, unsigned style, QWidget* parent)
 {
+    if ((style & LBS_NODATA) != 0) {
+        return new QtDataList(item, parent);
+    }
     auto* list = new QtListBox(item, parent);
-    list->setFrameShape((style & WS_BORDER) != 0 ? QFrame::Box : QFrame::NoFrame);
-    list->setVerticalScrollBarPolicy((style & WS_VSCROLL) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Entries are single lines: the list need not measure each of a long list to scroll it.
-    list->setUniformItemSizes(true);
     if ((style & LBS_NOTIFY) != 0) {
         QObject::connect(list, &QListWidget::currentRowChanged, list, [item](int) { item->Notify(LBN_SELCHANGE); });
         QObject::connect(list, &QListWidget::itemDoubleClicked, list,
                          [item](QListWidgetItem*) { item->Notify(LBN_DBLCLK); });
     }
+    return list;
+}
+
+QWidget* CreateListBox(QtDialogItem* item, unsigned style, QWidget* parent)
+{
+    QListView* list = MakeListBox(item, style, parent);
+    list->setFrameShape((style & WS_BORDER) != 0 ? QFrame::Box : QFrame::NoFrame);
+    list->setVerticalScrollBarPolicy((style & WS_VSCROLL) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Entries are single lines: the list need not measure each of a long list to scroll it.
+    list->setUniformItemSizes(true);
     return list;
 }
 

@@ -4,7 +4,7 @@
 
 #include <QAccessible>
 #include <QImage>
-#include <QListWidget>
+#include <QListView>
 #include <QWidget>
 
 #include <algorithm>
@@ -220,11 +220,11 @@ struct InkSpan {
     int right; // -1: no ink
 };
 
-InkSpan InkOfRow(QListWidget* list, int row)
+InkSpan InkOfRow(QListView* list, int row)
 {
     constexpr int INK_LIGHTNESS = 128;
     const QImage image = list->viewport()->grab().toImage();
-    const QRect rect = list->visualItemRect(list->item(row));
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
     InkSpan span{image.width(), -1};
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         for (int x = rect.left(); x <= rect.right(); ++x) {
@@ -242,7 +242,7 @@ TEST_F(FindAllDialogTest, ListedLinesReadFromTheRightEdge)
     // Wide enough that a short line's side is plain to see.
     constexpr int MARGIN = 16;
     List(IN_PSALMS_119_AND_128);
-    auto* list = static_cast<QListWidget*>(ItemWidget(dialog, HIT_LIST_ID));
+    auto* list = qobject_cast<QListView*>(ItemWidget(dialog, HIT_LIST_ID));
     ASSERT_NE(list, nullptr);
     // Unselected, on the paper: the second line, whose verse ends with the hit and the colon.
     const InkSpan ink = InkOfRow(list, 1);

@@ -149,7 +149,7 @@ TEST_F(TodaysBannerTest, AKeyTheTimerOrAnotherCommandTakesItAway)
     const Case cases[] = {
         {"a key", MSG_KEY_DOWN, VK_UP},
         {"the timer", MSG_TIMER, TODAYS_BANNER_TIMER},
-        {"another command", MSG_COMMAND, CMD_BOOKMARK},
+        {"another command", MSG_COMMAND, CMD_REVERSE},
     };
     for (const Case& c : cases) {
         Send(MSG_COMMAND, CMD_TODAY);

@@ -51,6 +51,10 @@ constexpr unsigned ES_AUTOVSCROLL = 0x40;
 constexpr unsigned ES_AUTOHSCROLL = 0x80;
 // A multi-line edit keeps Enter as a line break; without this Enter presses the dialog's OK.
 constexpr unsigned ES_WANTRETURN = 0x1000;
+// Ours: a multi-line edit of text in reading order (what people type, Hebrew and Latin mixed),
+// shown through the bidi algorithm, right to left; with ES_WANTRETURN, Ctrl+Enter still presses
+// the dialog's OK.
+constexpr unsigned ES_READING_ORDER = 0x4000;
 constexpr unsigned SS_CENTER = 0x1;
 constexpr unsigned SS_NOPREFIX = 0x80;
 constexpr unsigned BS_AUTORADIOBUTTON = 0x9;
@@ -132,6 +136,9 @@ intptr_t DialogBoxParam(ModuleHandle module, int templateId, WindowHandle owner,
 // Ends the dialog's loop with `result` once the current message is handled. False for a window
 // that is not a dialog, or for a modeless one.
 bool EndDialog(WindowHandle dialog, intptr_t result);
+// Whether EndDialog was called on the modal dialog: its loop ends once the current message is
+// handled. False for other windows.
+bool DialogEnded(WindowHandle dialog);
 
 // Builds dialog `templateId` as DialogBoxParam does, delivers MSG_INIT_DIALOG with `parameter`
 // and shows it without a loop of its own: the owner keeps working while it is open. Escape and

@@ -16,6 +16,7 @@ enum ResourceId : int {
     KEYBOARD_BITMAP_ID = 119,
     GO_TO_DIALOG_ID = 120,
     FIND_ALL_DIALOG_ID = 121,
+    NOTE_DIALOG_ID = 122,
     CLOSED_GROUP_BITMAP_ID = 201, // the index pictures, 9 x 9 monochrome
     OPEN_GROUP_BITMAP_ID = 202,
     ARTICLE_BITMAP_ID = 203,
@@ -36,6 +37,7 @@ enum Command : unsigned {
     CMD_TODAY = 130, // Go → Today's Psalms, and what a second start with "/today" sends
     CMD_GO_TO = 131,
     CMD_FIND_ALL = 132,
+    CMD_ADD_NOTE = 133,
     CMD_MENU_FILE = 40001,
     CMD_MENU_GO = 40002,
     CMD_ABOUT = 40004,
@@ -49,7 +51,7 @@ enum Command : unsigned {
     CMD_FULL_SCREEN = 40013,
 };
 
-// Items of the font dialog, the search dialog, the About box, the Go To and Find All dialogs.
+// Items of the font dialog, the search dialog, the About box, the Go To, Find All and Note dialogs.
 enum DialogItemId : int {
     STATIC_ITEM_ID = -1, // items the procedures never address
     FACE_LIST_ID = 1001,
@@ -67,6 +69,10 @@ enum DialogItemId : int {
     WHOLE_WORDS_CHECK_ID = 1042,
     HIT_COUNT_ID = 1043,
     HIT_LIST_ID = 1044,
+    NOTE_PLACE_ID = 1050,
+    NOTE_TITLE_EDIT_ID = 1051,
+    NOTE_TEXT_EDIT_ID = 1052,
+    NOTE_DELETE_ID = 1053,
 };
 
 // The tool bar's bitmap: six square pictures side by side.

@@ -21,6 +21,7 @@
 #include "shell/full_screen.h"
 #include "shell/index_dialog.h"
 #include "shell/menu_bar_setup.h"
+#include "shell/note_commands.h"
 #include "shell/reading_view_setup.h"
 #include "shell/settings_load_save.h"
 #include "shell/todays_portion.h"
@@ -184,6 +185,9 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
         return COMMAND_HANDLED;
     case CMD_FIND_ALL:
         OpenFindAllDialog(window);
+        return COMMAND_HANDLED;
+    case CMD_ADD_NOTE:
+        AddOrEditNoteOnPage(window);
         return COMMAND_HANDLED;
     case CMD_ABOUT:
         RunAboutDialog(window);

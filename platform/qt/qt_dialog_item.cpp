@@ -108,6 +108,24 @@ protected:
     }
 };
 
+// A multi-line edit of text in reading order: Enter starts a new line, Ctrl+Enter goes to the
+// dialog, which takes it as OK.
+class QtReadingOrderEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & Qt::ControlModifier) != 0) {
+            event->ignore();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+};
+
 Qt::FocusPolicy FocusPolicyOf(unsigned style)
 {
     return (style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus;
@@ -133,9 +151,21 @@ QWidget* CreateEdit(unsigned style, QWidget* parent)
 {
     Qt::Alignment alignment = (style & ES_RIGHT) != 0 ? Qt::AlignRight : Qt::AlignLeft;
     if ((style & ES_MULTILINE) != 0) {
-        auto* edit = (style & ES_WANTRETURN) != 0 ? new QPlainTextEdit(parent) : new QtDialogMultiLineEdit(parent);
+        QPlainTextEdit* edit = nullptr;
+        if ((style & ES_READING_ORDER) != 0) {
+            edit = new QtReadingOrderEdit(parent);
+            edit->setLayoutDirection(Qt::RightToLeft);
+            edit->setTabChangesFocus(true);
+        } else if ((style & ES_WANTRETURN) != 0) {
+            edit = new QPlainTextEdit(parent);
+        } else {
+            edit = new QtDialogMultiLineEdit(parent);
+        }
         QTextOption option = edit->document()->defaultTextOption();
         option.setAlignment(alignment);
+        if ((style & ES_READING_ORDER) != 0) {
+            option.setTextDirection(Qt::RightToLeft);
+        }
         edit->document()->setDefaultTextOption(option);
         edit->setFrameShape((style & WS_BORDER) != 0 ? QFrame::Box : QFrame::NoFrame);
         edit->setVerticalScrollBarPolicy((style & WS_VSCROLL) != 0 ? Qt::ScrollBarAsNeeded

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/handles.h"
+#include "store/places.h"
+
+// "Add Note..." (Ctrl+M): opens the Note dialog for the verse NoteVerseOfPage names, or for the
+// note kept on that verse when there is one. When the notes cannot be used the reader says why
+// once and the command does nothing.
+void AddOrEditNoteOnPage(WindowHandle window);
+
+// The verses a new note is for: the first verse whose text is on the page. False when the page
+// shows none.
+bool NoteVerseOfPage(Place* place);

@@ -104,6 +104,12 @@ constexpr uint16_t LBN_SETFOCUS = 4;
 // dialog may offer earlier text.
 constexpr uint16_t EN_UP_KEY = 0x0701;
 constexpr uint16_t EN_DOWN_KEY = 0x0702;
+// The user changed the text of an EDIT item (typing, pasting, deleting); text set by the program
+// sends nothing.
+constexpr uint16_t EN_CHANGE = 0x0300;
+// Ours: Delete pressed in a list box with LBS_NOTIFY, which the dialog may take as removing the
+// selected entry.
+constexpr uint16_t LBN_DELETE_KEY = 0x0703;
 
 // What MSG_DRAW_ITEM hands over: the item's device context (owned by the layer, valid for the
 // message only, with the item's font selected) and the rectangle to draw, in the item's pixels.

@@ -24,6 +24,8 @@ constexpr MenuItemResource FILE_ITEMS[] = {
     {CMD_COPY, u"&Copy\bCtrl+C"},
     {CMD_APPEND, u"&Append to ClipBoard\bCtrl+E"},
     {CMD_ADD_NOTE, u"Add &Note...\bCtrl+M"},
+    {CMD_NOTES, u"&Notes...\bCtrl+Shift+M"},
+    {CMD_EXPORT_NOTES, u"Export Notes..."},
     {CMD_EXIT, u"E&xit\bCtrl+Q"},
 };
 
@@ -77,6 +79,7 @@ constexpr AcceleratorEntry MAIN_ACCELERATORS[] = {
     {0, VK_F11, CMD_FULL_SCREEN},
     {ACCEL_CONTROL, VK_KEY_T, CMD_TODAY},
     {ACCEL_CONTROL, VK_KEY_M, CMD_ADD_NOTE},
+    {ACCEL_CONTROL | ACCEL_SHIFT, VK_KEY_M, CMD_NOTES},
 };
 
 constexpr AcceleratorResource ACCELERATORS[] = {
@@ -316,6 +319,16 @@ constexpr DialogItemTemplate NOTE_DIALOG_ITEMS[] = {
     {DialogItemKind::PUSH_BUTTON, NOTE_DELETE_ID, u"&Delete", 7, 155, 50, 14, BUTTON_STYLE, 0},
 };
 
+// Notes dialog 123: a filter over the list of every note, in the book's order.
+constexpr DialogItemTemplate NOTES_DIALOG_ITEMS[] = {
+    {DialogItemKind::STATIC_TEXT, STATIC_ITEM_ID, u"Filter", 7, 9, 30, 8, ITEM_STYLE | SS_NOPREFIX, 0},
+    {DialogItemKind::EDIT, NOTES_FILTER_EDIT_ID, u"", 40, 7, 213, 14, NOTE_TITLE_STYLE, 0, u"Filter"},
+    {DialogItemKind::LIST_BOX, NOTES_LIST_ID, u"", 7, 26, 246, 148, LIST_STYLE, 0, u"Notes"},
+    {DialogItemKind::PUSH_BUTTON, IDOK_COMMAND, u"Go To", 147, 180, 50, 14, BUTTON_STYLE, 0},
+    {DialogItemKind::PUSH_BUTTON, IDCANCEL_COMMAND, u"Close", 203, 180, 50, 14, BUTTON_STYLE, 0},
+    {DialogItemKind::PUSH_BUTTON, NOTES_DELETE_ID, u"&Delete", 7, 180, 50, 14, BUTTON_STYLE, 0},
+};
+
 // Index dialog 118: no items; its client area is one surface the procedure draws, with a
 // vertical scroll bar.
 constexpr DialogTemplate DIALOGS[] = {
@@ -333,6 +346,8 @@ constexpr DialogTemplate DIALOGS[] = {
      FIND_ALL_DIALOG_ITEMS},
     {NOTE_DIALOG_ID, u"Note", 0, 0, 240, 176, DIALOG_STYLE, 0, DIALOG_FONT_NAME, DIALOG_FONT_POINT_SIZE,
      NOTE_DIALOG_ITEMS},
+    {NOTES_DIALOG_ID, u"Notes", 0, 0, 260, 200, DIALOG_STYLE, 0, DIALOG_FONT_NAME, DIALOG_FONT_POINT_SIZE,
+     NOTES_DIALOG_ITEMS},
 };
 
 constexpr int ICON_SMALL_SIZE = 16;

@@ -17,6 +17,7 @@ enum ResourceId : int {
     GO_TO_DIALOG_ID = 120,
     FIND_ALL_DIALOG_ID = 121,
     NOTE_DIALOG_ID = 122,
+    NOTES_DIALOG_ID = 123,
     CLOSED_GROUP_BITMAP_ID = 201, // the index pictures, 9 x 9 monochrome
     OPEN_GROUP_BITMAP_ID = 202,
     ARTICLE_BITMAP_ID = 203,
@@ -38,6 +39,8 @@ enum Command : unsigned {
     CMD_GO_TO = 131,
     CMD_FIND_ALL = 132,
     CMD_ADD_NOTE = 133,
+    CMD_NOTES = 134,
+    CMD_EXPORT_NOTES = 135,
     CMD_MENU_FILE = 40001,
     CMD_MENU_GO = 40002,
     CMD_ABOUT = 40004,
@@ -51,7 +54,7 @@ enum Command : unsigned {
     CMD_FULL_SCREEN = 40013,
 };
 
-// Items of the font dialog, the search dialog, the About box, the Go To, Find All and Note dialogs.
+// Items of the font dialog, the search dialog, the About box, the Go To, Find All, Note and Notes dialogs.
 enum DialogItemId : int {
     STATIC_ITEM_ID = -1, // items the procedures never address
     FACE_LIST_ID = 1001,
@@ -73,6 +76,9 @@ enum DialogItemId : int {
     NOTE_TITLE_EDIT_ID = 1051,
     NOTE_TEXT_EDIT_ID = 1052,
     NOTE_DELETE_ID = 1053,
+    NOTES_FILTER_EDIT_ID = 1054,
+    NOTES_LIST_ID = 1055,
+    NOTES_DELETE_ID = 1056,
 };
 
 // The tool bar's bitmap: six square pictures side by side.

@@ -189,6 +189,12 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
     case CMD_ADD_NOTE:
         AddOrEditNoteOnPage(window);
         return COMMAND_HANDLED;
+    case CMD_NOTES:
+        ShowNotesList(window);
+        return COMMAND_HANDLED;
+    case CMD_EXPORT_NOTES:
+        ExportNotesFromMenu(window);
+        return COMMAND_HANDLED;
     case CMD_ABOUT:
         RunAboutDialog(window);
         return COMMAND_HANDLED;

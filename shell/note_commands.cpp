@@ -1,14 +1,19 @@
 #include "shell/note_commands.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "index/go_to_place.h"
 #include "notes/note_place.h"
 #include "notes/notes_session.h"
+#include "notes/notes_transfer.h"
 #include "platform/dialog.h"
+#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/text_encoding.h"
 #include "shell/note_dialog.h"
+#include "shell/notes_dialog.h"
 #include "state/app_state.h"
 #include "view/article_view.h"
 
@@ -59,4 +64,42 @@ void AddOrEditNoteOnPage(WindowHandle window)
     if (RunNoteDialog(window, store, &note) != IDCANCEL_COMMAND) {
         RepaintView(window, PAINT_ALL);
     }
+}
+
+void ShowNotesList(WindowHandle window)
+{
+    NoteStore* store = UsableNotes(window);
+    if (store == nullptr) {
+        return;
+    }
+    Place chosen{};
+    if (RunNotesDialog(window, store, &chosen) == IDOK_COMMAND) {
+        GoToPlace(window, chosen);
+    } else {
+        RepaintView(window, PAINT_ALL);
+    }
+}
+
+void ExportNotesFromMenu(WindowHandle window)
+{
+    NoteStore* store = UsableNotes(window);
+    if (store == nullptr) {
+        return;
+    }
+    static constexpr SaveFileKind KINDS[] = {{u"Markdown", u"md"}, {u"HTML page", u"html"}};
+    std::string path;
+    if (!GetSaveFileName(window, u"Export Notes", KINDS, static_cast<int>(std::size(KINDS)), &path)) {
+        return;
+    }
+    int written = 0;
+    std::string error;
+    if (!ExportNotes(*store, path, &written, &error)) {
+        ShowMessageBox(window, u"The notes could not be exported: " + Utf8ToUtf16(error) + u".", NOTES_CAPTION,
+                       MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    ShowMessageBox(window,
+                   Utf8ToUtf16(std::to_string(written)) + (written == 1 ? u" note" : u" notes") + u" written to " +
+                       Utf8ToUtf16(path) + u".",
+                   NOTES_CAPTION, MB_OK | MB_ICONASTERISK);
 }

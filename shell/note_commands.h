@@ -8,6 +8,13 @@
 // once and the command does nothing.
 void AddOrEditNoteOnPage(WindowHandle window);
 
+// "Notes..." (Ctrl+Shift+M): the list of every note; the one chosen is gone to, its verse on top.
+void ShowNotesList(WindowHandle window);
+
+// "Export Notes...": asks where, then writes every note there as Markdown or HTML by the name's
+// extension, and says how many were written or why none could be.
+void ExportNotesFromMenu(WindowHandle window);
+
 // The verses a new note is for: the first verse whose text is on the page. False when the page
 // shows none.
 bool NoteVerseOfPage(Place* place);

@@ -32,6 +32,16 @@ public:
     QtListBox(QtDialogItem* item, QWidget* parent) : QListWidget(parent), item_(item) {}
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier &&
+            (item_->style() & LBS_NOTIFY) != 0) {
+            item_->Notify(LBN_DELETE_KEY);
+            return;
+        }
+        QListWidget::keyPressEvent(event);
+    }
+
     void focusInEvent(QFocusEvent* event) override
     {
         QListWidget::focusInEvent(event);
@@ -212,7 +222,13 @@ QWidget* CreateItemWidget(QtDialogItem* item, const DialogItemTemplate& itemTemp
     QString text = ToQString(itemTemplate.text);
     switch (itemTemplate.kind) {
     case DialogItemKind::LIST_BOX: return CreateListBox(item, itemTemplate.style, parent);
-    case DialogItemKind::EDIT: return CreateEdit(itemTemplate.style, parent);
+    case DialogItemKind::EDIT: {
+        QWidget* edit = CreateEdit(itemTemplate.style, parent);
+        if (auto* line = qobject_cast<QLineEdit*>(edit)) {
+            QObject::connect(line, &QLineEdit::textEdited, line, [item](const QString&) { item->Notify(EN_CHANGE); });
+        }
+        return edit;
+    }
     case DialogItemKind::DISPLAY_ORDER_EDIT: {
         auto* edit = static_cast<QtDisplayOrderEdit*>(CreateDisplayOrderEdit(itemTemplate.style, parent));
         edit->upOrDown = [item](int key) { item->Notify(key == Qt::Key_Up ? EN_UP_KEY : EN_DOWN_KEY); };

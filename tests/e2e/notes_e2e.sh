@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Notes under a real X server: Ctrl+M on Psalm 23 opens "Note" for its first verse, a note typed
 # in Hebrew and Latin over two lines is saved by Ctrl+Enter (OK), the reader is killed at once
-# (kill -9), and --export-notes shows the note under the verse's place. Then a notes file that
+# (kill -9), and --export-notes shows the note under the verse's place; Ctrl+M opens it again,
+# and the notes list (Ctrl+Shift+M) goes to it. Then a notes file that
 # is not a database: the reader says so once, goes on without notes, and leaves the file as it
 # was.
 # Usage: notes_e2e.sh PATH_TO_ORVANEL
@@ -53,6 +54,21 @@ e2e_close_reader "$reader"
 "$ORVANEL" --export-notes "$E2E_DIR/notes.md" >/dev/null 2>&1 || e2e_fail "the second export"
 [ "$(cat "$E2E_DIR/notes.md")" = "${expected} too" ] ||
   e2e_fail "the note was not opened again and edited: $(cat "$E2E_DIR/notes.md")"
+
+# Ctrl+Shift+M from Proverbs 3 lists the note; Return goes to Psalm 23 (article 23, 0x17).
+e2e_start_reader --go "משלי ג"
+reader=$E2E_LAST_PID
+window=$(e2e_window Orvanel)
+e2e_wait_drawn "$window" ""
+e2e_focus "$window" 400 400
+xdotool key ctrl+shift+m
+e2e_window Notes >/dev/null
+xdotool type --delay 80 'shep'
+xdotool key Return
+e2e_wait_until 10 "the Notes dialog to close" e2e_window_gone Notes
+e2e_close_reader "$reader"
+grep -q '^"Lesson"=dword:00000017$' "$(e2e_settings_file)" ||
+  e2e_fail "Return in the notes list did not go to Psalm 23: $(cat "$(e2e_settings_file)")"
 
 # A notes file the reader cannot take: said once, the file left as it was.
 printf 'these are not notes\n' >"$notes_file"

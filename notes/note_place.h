@@ -8,6 +8,3 @@
 // The verse a new note is for: the first verse whose text is on the page of `view`, which shows
 // article `article`. False when the page shows no verse (no view, a chapter without verses).
 bool FirstVerseOnPage(const ArticleView* view, uint16_t article, Place* place);
-
-// The verse of the record that holds `offset` of the article `text`; 0 when it is no verse's.
-int VerseAtOffset(const uint8_t* text, uint16_t offset);

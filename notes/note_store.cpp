@@ -228,6 +228,7 @@ NotesOpenResult NoteStore::Open(const std::string& path, bool create, std::strin
         return locked ? NotesOpenResult::LOCKED : NotesOpenResult::FAILED;
     }
     db_ = db;
+    changeCount_ = 0;
     return NotesOpenResult::OPENED;
 }
 
@@ -272,6 +273,7 @@ bool NoteStore::AddAll(std::span<Note> notes, std::string* error)
         }
         return false;
     }
+    ++changeCount_;
     return true;
 }
 
@@ -293,6 +295,7 @@ bool NoteStore::Update(const Note& note, std::string* error)
         *error = "the note is no longer there";
         return false;
     }
+    ++changeCount_;
     return true;
 }
 
@@ -307,6 +310,7 @@ bool NoteStore::Delete(int64_t id, std::string* error)
         *error = sqlite3_errmsg(db_);
         return false;
     }
+    ++changeCount_;
     return true;
 }
 

@@ -61,10 +61,14 @@ public:
     bool Delete(int64_t id, std::string* error);
     // Every note in the book's order: book, chapter, first verse, last verse, then as added.
     bool List(std::vector<Note>* notes, std::string* error) const;
+    // Counts the changes made through this store since it was opened, so that what was read from
+    // it can tell when to read again.
+    uint64_t changeCount() const { return changeCount_; }
 
 private:
     bool Insert(Note* note, std::string* error);
     sqlite3* db_ = nullptr;
+    uint64_t changeCount_ = 0;
 };
 
 // The schema version this reader writes (PRAGMA user_version).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "notes/note_store.h"
@@ -12,6 +13,14 @@
 // goes on without notes.
 NoteStore* ReaderNotes(std::u16string* problem);
 
-// Closes the store; the next ReaderNotes opens it again and may report again. For the reader's
-// end and for tests, which point XDG_DATA_HOME elsewhere between uses.
+// The same for what must not speak to the user (painting): a missing file is not made, and a
+// problem found here waits for the next ReaderNotes to be told.
+NoteStore* QuietReaderNotes();
+
+// Whether a note starts at verse `verse` of article `article` (a chapter of the book). Reads the
+// notes once for each chapter asked about and again after every change made through the store.
+bool VerseHasNote(uint16_t article, int verse);
+
+// Closes the store; the next use opens it again and may report again. For the reader's end and
+// for tests, which point XDG_DATA_HOME elsewhere between uses.
 void CloseReaderNotes();

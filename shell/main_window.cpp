@@ -21,6 +21,7 @@
 #include "shell/full_screen.h"
 #include "shell/index_dialog.h"
 #include "shell/menu_bar_setup.h"
+#include "notes/notes_session.h"
 #include "shell/note_commands.h"
 #include "shell/reading_view_setup.h"
 #include "shell/settings_load_save.h"
@@ -31,6 +32,7 @@
 #include "shell/zoom.h"
 #include "state/app_state.h"
 #include "view/article_view.h"
+#include "view/verse_marks.h"
 #include "view/visible_text.h"
 
 namespace {
@@ -123,6 +125,7 @@ void HandleCreate(WindowHandle window)
     appState.mainWindow = window;
     SetWindowMinimumSize(window, MAIN_WINDOW_MIN_WIDTH, MAIN_WINDOW_MIN_HEIGHT);
     SetBookmarkCheckRefresh(ShowArticleChange);
+    SetVerseMarkQuery(VerseHasNote);
     CreateMenuBar();
     CreateReadingView(window);
     UpdateReverseCheck(window, CHECK_MODE_SET);
@@ -281,7 +284,9 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
     case MSG_LBUTTON_DOWN:
         if (appState.view != nullptr) {
             PackedPoint at = UnpackPoint(lParam);
-            TapToPage(window, appState.view, at.x, at.y);
+            if (!OpenNoteOfMark(window, at.x, at.y)) {
+                TapToPage(window, appState.view, at.x, at.y);
+            }
         }
         return 0;
     case MSG_CLOSE_READER:

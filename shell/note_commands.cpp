@@ -16,6 +16,7 @@
 #include "shell/notes_dialog.h"
 #include "state/app_state.h"
 #include "view/article_view.h"
+#include "view/verse_marks.h"
 
 namespace {
 
@@ -32,16 +33,9 @@ NoteStore* UsableNotes(WindowHandle window)
     return store;
 }
 
-} // namespace
-
-bool NoteVerseOfPage(Place* place) { return FirstVerseOnPage(appState.view, appState.currentArticle, place); }
-
-void AddOrEditNoteOnPage(WindowHandle window)
+// Opens the Note dialog for the note starting at `place`, or a new one there.
+void EditNoteAt(WindowHandle window, const Place& place)
 {
-    Place place{};
-    if (!NoteVerseOfPage(&place)) {
-        return;
-    }
     NoteStore* store = UsableNotes(window);
     if (store == nullptr) {
         return;
@@ -56,7 +50,8 @@ void AddOrEditNoteOnPage(WindowHandle window)
         return;
     }
     for (const Note& kept : notes) {
-        if (kept.place == place) {
+        if (kept.place.book == place.book && kept.place.chapter == place.chapter &&
+            kept.place.firstVerse == place.firstVerse) {
             note = kept;
             break;
         }
@@ -64,6 +59,31 @@ void AddOrEditNoteOnPage(WindowHandle window)
     if (RunNoteDialog(window, store, &note) != IDCANCEL_COMMAND) {
         RepaintView(window, PAINT_ALL);
     }
+}
+
+} // namespace
+
+bool NoteVerseOfPage(Place* place) { return FirstVerseOnPage(appState.view, appState.currentArticle, place); }
+
+void AddOrEditNoteOnPage(WindowHandle window)
+{
+    Place place{};
+    if (NoteVerseOfPage(&place)) {
+        EditNoteAt(window, place);
+    }
+}
+
+bool OpenNoteOfMark(WindowHandle window, int x, int y)
+{
+    int verse = VerseMarkAt(appState.view, x, y);
+    Place place{};
+    if (verse == 0 || !ChapterOfArticle(appState.currentArticle, &place)) {
+        return false;
+    }
+    place.firstVerse = static_cast<uint16_t>(verse);
+    place.lastVerse = static_cast<uint16_t>(verse);
+    EditNoteAt(window, place);
+    return true;
 }
 
 void ShowNotesList(WindowHandle window)

@@ -8,6 +8,9 @@
 // once and the command does nothing.
 void AddOrEditNoteOnPage(WindowHandle window);
 
+// A click at x, y of the page: on a verse's note mark it opens that note and answers true.
+bool OpenNoteOfMark(WindowHandle window, int x, int y);
+
 // "Notes..." (Ctrl+Shift+M): the list of every note; the one chosen is gone to, its verse on top.
 void ShowNotesList(WindowHandle window);
 

@@ -65,7 +65,7 @@ TEST_F(NotePlaceTest, NoViewNoVerse)
     EXPECT_FALSE(FirstVerseOnPage(nullptr, PSALM_23, &place));
     Show(PSALM_23);
     EXPECT_FALSE(FirstVerseOnPage(appState.view, 0, &place)) << "no such article";
-    EXPECT_EQ(VerseAtOffset(appState.view->text, 0), 0) << "the article's first record is its heading";
+    EXPECT_EQ(VerseOfOffset(appState.view->text, 0), 0) << "the article's first record is its heading";
 }
 
 } // namespace

@@ -21,6 +21,19 @@
 namespace {
 
 constexpr const char16_t* NOTES_CAPTION = u"Notes";
+constexpr int DECIMAL_BASE = 10;
+
+// "1 note", "3 notes". Digits by hand: std::to_string here would be the copy of a string
+// constructor that test programs without the Qt layer find first, dragging this file and the
+// dialogs it runs into them.
+std::u16string NotesCount(int count)
+{
+    std::u16string digits;
+    for (int rest = count; digits.empty() || rest > 0; rest /= DECIMAL_BASE) {
+        digits.insert(digits.begin(), static_cast<char16_t>(u'0' + rest % DECIMAL_BASE));
+    }
+    return digits + (count == 1 ? u" note" : u" notes");
+}
 
 // The open notes, or null after telling the user (the first time) why there are none.
 NoteStore* UsableNotes(WindowHandle window)
@@ -118,8 +131,6 @@ void ExportNotesFromMenu(WindowHandle window)
                        MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    ShowMessageBox(window,
-                   Utf8ToUtf16(std::to_string(written)) + (written == 1 ? u" note" : u" notes") + u" written to " +
-                       Utf8ToUtf16(path) + u".",
-                   NOTES_CAPTION, MB_OK | MB_ICONASTERISK);
+    ShowMessageBox(window, NotesCount(written) + u" written to " + Utf8ToUtf16(path) + u".", NOTES_CAPTION,
+                   MB_OK | MB_ICONASTERISK);
 }

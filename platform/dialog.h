@@ -59,6 +59,10 @@ constexpr unsigned ES_AUTOVSCROLL = 0x40;
 constexpr unsigned ES_AUTOHSCROLL = 0x80;
 // A multi-line edit keeps Enter as a line break; without this Enter presses the dialog's OK.
 constexpr unsigned ES_WANTRETURN = 0x1000;
+// Ours: a multi-line edit of text in reading order (what people type, Hebrew and Latin mixed),
+// shown through the bidi algorithm, right to left; with ES_WANTRETURN, Ctrl+Enter still presses
+// the dialog's OK.
+constexpr unsigned ES_READING_ORDER = 0x4000;
 constexpr unsigned SS_CENTER = 0x1;
 constexpr unsigned SS_NOPREFIX = 0x80;
 constexpr unsigned BS_AUTORADIOBUTTON = 0x9;
@@ -118,6 +122,12 @@ constexpr uint16_t LBN_SETFOCUS = 4;
 // dialog may offer earlier text.
 constexpr uint16_t EN_UP_KEY = 0x0701;
 constexpr uint16_t EN_DOWN_KEY = 0x0702;
+// The user changed the text of an EDIT item (typing, pasting, deleting); text set by the program
+// sends nothing.
+constexpr uint16_t EN_CHANGE = 0x0300;
+// Ours: Delete pressed in a list box with LBS_NOTIFY, which the dialog may take as removing the
+// selected entry.
+constexpr uint16_t LBN_DELETE_KEY = 0x0703;
 
 // What MSG_DRAW_ITEM hands over: the item's device context (owned by the layer, valid for the
 // message only, with the item's font selected) and the rectangle to draw, in the item's pixels.
@@ -150,6 +160,9 @@ intptr_t DialogBoxParam(ModuleHandle module, int templateId, WindowHandle owner,
 // Ends the dialog's loop with `result` once the current message is handled. False for a window
 // that is not a dialog, or for a modeless one.
 bool EndDialog(WindowHandle dialog, intptr_t result);
+// Whether EndDialog was called on the modal dialog: its loop ends once the current message is
+// handled. False for other windows.
+bool DialogEnded(WindowHandle dialog);
 
 // Builds dialog `templateId` as DialogBoxParam does, delivers MSG_INIT_DIALOG with `parameter`
 // and shows it without a loop of its own: the owner keeps working while it is open. Escape and

@@ -24,6 +24,9 @@ constexpr MenuItemResource FILE_ITEMS[] = {
     {0, u""},
     {CMD_COPY, u"&Copy\bCtrl+C"},
     {CMD_APPEND, u"&Append to ClipBoard\bCtrl+E"},
+    {CMD_ADD_NOTE, u"Add &Note...\bCtrl+M"},
+    {CMD_NOTES, u"&Notes...\bCtrl+Shift+M"},
+    {CMD_EXPORT_NOTES, u"Export Notes..."},
     {CMD_EXIT, u"E&xit\bCtrl+Q"},
 };
 
@@ -55,6 +58,7 @@ constexpr unsigned VK_KEY_D = 'D';
 constexpr unsigned VK_KEY_E = 'E';
 constexpr unsigned VK_KEY_F = 'F';
 constexpr unsigned VK_KEY_G = 'G';
+constexpr unsigned VK_KEY_M = 'M';
 constexpr unsigned VK_KEY_Q = 'Q';
 constexpr unsigned VK_KEY_0 = '0';
 constexpr unsigned VK_KEY_T = 'T';
@@ -77,6 +81,8 @@ constexpr AcceleratorEntry MAIN_ACCELERATORS[] = {
     {0, VK_F11, CMD_FULL_SCREEN},
     {ACCEL_CONTROL, VK_KEY_T, CMD_TODAY},
     {ACCEL_CONTROL | ACCEL_SHIFT, VK_KEY_N, CMD_NIGHT},
+    {ACCEL_CONTROL, VK_KEY_M, CMD_ADD_NOTE},
+    {ACCEL_CONTROL | ACCEL_SHIFT, VK_KEY_M, CMD_NOTES},
 };
 
 constexpr AcceleratorResource ACCELERATORS[] = {
@@ -300,6 +306,33 @@ constexpr DialogItemTemplate FIND_ALL_DIALOG_ITEMS[] = {
     {DialogItemKind::LIST_BOX, HIT_LIST_ID, u"", 7, 50, 246, 143, LIST_STYLE | LBS_NODATA, 0, u"Places", WS_EX_LAYOUTRTL},
 };
 
+// Note dialog 122: the place, a one-line title and the text in reading order, where Enter starts a
+// new line; Delete is for a note that exists.
+constexpr unsigned NOTE_TITLE_STYLE = ITEM_STYLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+constexpr unsigned NOTE_TEXT_STYLE = ITEM_STYLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN |
+                                     ES_AUTOVSCROLL | ES_READING_ORDER;
+constexpr unsigned BUTTON_STYLE = ITEM_STYLE | WS_TABSTOP;
+constexpr DialogItemTemplate NOTE_DIALOG_ITEMS[] = {
+    {DialogItemKind::STATIC_TEXT, NOTE_PLACE_ID, u"", 7, 7, 226, 10, ITEM_STYLE | SS_NOPREFIX, 0},
+    {DialogItemKind::STATIC_TEXT, STATIC_ITEM_ID, u"Title", 7, 22, 30, 8, ITEM_STYLE | SS_NOPREFIX, 0},
+    {DialogItemKind::EDIT, NOTE_TITLE_EDIT_ID, u"", 40, 20, 193, 14, NOTE_TITLE_STYLE, 0, u"Title"},
+    {DialogItemKind::STATIC_TEXT, STATIC_ITEM_ID, u"Text", 7, 39, 30, 8, ITEM_STYLE | SS_NOPREFIX, 0},
+    {DialogItemKind::EDIT, NOTE_TEXT_EDIT_ID, u"", 7, 49, 226, 100, NOTE_TEXT_STYLE, 0, u"Text"},
+    {DialogItemKind::PUSH_BUTTON, IDOK_COMMAND, u"OK", 127, 155, 50, 14, BUTTON_STYLE, 0},
+    {DialogItemKind::PUSH_BUTTON, IDCANCEL_COMMAND, u"Cancel", 183, 155, 50, 14, BUTTON_STYLE, 0},
+    {DialogItemKind::PUSH_BUTTON, NOTE_DELETE_ID, u"&Delete", 7, 155, 50, 14, BUTTON_STYLE, 0},
+};
+
+// Notes dialog 123: a filter over the list of every note, in the book's order.
+constexpr DialogItemTemplate NOTES_DIALOG_ITEMS[] = {
+    {DialogItemKind::STATIC_TEXT, STATIC_ITEM_ID, u"Filter", 7, 9, 30, 8, ITEM_STYLE | SS_NOPREFIX, 0},
+    {DialogItemKind::EDIT, NOTES_FILTER_EDIT_ID, u"", 40, 7, 213, 14, NOTE_TITLE_STYLE, 0, u"Filter"},
+    {DialogItemKind::LIST_BOX, NOTES_LIST_ID, u"", 7, 26, 246, 148, LIST_STYLE, 0, u"Notes"},
+    {DialogItemKind::PUSH_BUTTON, IDOK_COMMAND, u"Go To", 147, 180, 50, 14, BUTTON_STYLE, 0},
+    {DialogItemKind::PUSH_BUTTON, IDCANCEL_COMMAND, u"Close", 203, 180, 50, 14, BUTTON_STYLE, 0},
+    {DialogItemKind::PUSH_BUTTON, NOTES_DELETE_ID, u"&Delete", 7, 180, 50, 14, BUTTON_STYLE, 0},
+};
+
 // Index dialog 118: no items; its client area is one surface the procedure draws, with a
 // vertical scroll bar.
 constexpr DialogTemplate DIALOGS[] = {
@@ -315,6 +348,10 @@ constexpr DialogTemplate DIALOGS[] = {
      DIALOG_FONT_POINT_SIZE, GO_TO_DIALOG_ITEMS},
     {FIND_ALL_DIALOG_ID, u"Find All", 0, 0, 260, 200, DIALOG_STYLE, 0, DIALOG_FONT_NAME, DIALOG_FONT_POINT_SIZE,
      FIND_ALL_DIALOG_ITEMS},
+    {NOTE_DIALOG_ID, u"Note", 0, 0, 240, 176, DIALOG_STYLE, 0, DIALOG_FONT_NAME, DIALOG_FONT_POINT_SIZE,
+     NOTE_DIALOG_ITEMS},
+    {NOTES_DIALOG_ID, u"Notes", 0, 0, 260, 200, DIALOG_STYLE, 0, DIALOG_FONT_NAME, DIALOG_FONT_POINT_SIZE,
+     NOTES_DIALOG_ITEMS},
 };
 
 constexpr int ICON_SMALL_SIZE = 16;

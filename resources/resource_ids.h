@@ -16,6 +16,8 @@ enum ResourceId : int {
     KEYBOARD_BITMAP_ID = 119,
     GO_TO_DIALOG_ID = 120,
     FIND_ALL_DIALOG_ID = 121,
+    NOTE_DIALOG_ID = 122,
+    NOTES_DIALOG_ID = 123,
     CLOSED_GROUP_BITMAP_ID = 201, // the index pictures, 9 x 9 monochrome
     OPEN_GROUP_BITMAP_ID = 202,
     ARTICLE_BITMAP_ID = 203,
@@ -36,6 +38,9 @@ enum Command : unsigned {
     CMD_TODAY = 130, // Go → Today's Psalms, and what a second start with "/today" sends
     CMD_GO_TO = 131,
     CMD_FIND_ALL = 132,
+    CMD_ADD_NOTE = 133,
+    CMD_NOTES = 134,
+    CMD_EXPORT_NOTES = 135,
     CMD_MENU_FILE = 40001,
     CMD_MENU_GO = 40002,
     CMD_ABOUT = 40004,
@@ -50,7 +55,7 @@ enum Command : unsigned {
     CMD_NIGHT = 40014,
 };
 
-// Items of the font dialog, the search dialog, the About box, the Go To and Find All dialogs.
+// Items of the font dialog, the search dialog, the About box, the Go To, Find All, Note and Notes dialogs.
 enum DialogItemId : int {
     STATIC_ITEM_ID = -1, // items the procedures never address
     FACE_LIST_ID = 1001,
@@ -68,6 +73,13 @@ enum DialogItemId : int {
     WHOLE_WORDS_CHECK_ID = 1042,
     HIT_COUNT_ID = 1043,
     HIT_LIST_ID = 1044,
+    NOTE_PLACE_ID = 1050,
+    NOTE_TITLE_EDIT_ID = 1051,
+    NOTE_TEXT_EDIT_ID = 1052,
+    NOTE_DELETE_ID = 1053,
+    NOTES_FILTER_EDIT_ID = 1054,
+    NOTES_LIST_ID = 1055,
+    NOTES_DELETE_ID = 1056,
 };
 
 // The tool bar's bitmap: six square pictures side by side.

@@ -11,6 +11,7 @@
 #include "resources/program_resources.h"
 #include "shell/find_command.h"
 #include "shell/main_window.h"
+#include "shell/notes_command.h"
 #include "shell/render_command.h"
 #include "shell/start_up.h"
 #include "shell/today_command.h"
@@ -35,8 +36,11 @@ void PrintUsage()
                 "       orvanel --find PATTERN [--whole-words] [--exact-finals]\n"
                 "               print every verse where PATTERN occurs (* any run, ? any one letter):\n"
                 "               PLACE<TAB>verse; exit 0 found, 1 nothing found, 2 a pattern it cannot take\n"
+                "       orvanel --export-notes FILE   write every note to FILE: Markdown (.md) or HTML (.html)\n"
+                "       orvanel --import-notes FILE.md  add the notes of a Markdown export not there already\n"
                 "       orvanel --help | --version\n"
-                "environment: ORVANEL_TODAY=YYYY-MM-DD  the day /today and --today take as today\n");
+                "environment: ORVANEL_TODAY=YYYY-MM-DD  the day /today and --today take as today\n"
+                "             XDG_DATA_HOME=DIR  the notes are kept in DIR/Quillfen/Orvanel/notes.sqlite\n");
 }
 
 // Sends the running reader the request to close; it saves its settings on the way out.
@@ -104,6 +108,12 @@ int main(int argc, char** argv)
     }
     if (argc > 1 && std::strcmp(argv[1], "--find") == 0) {
         return RunFindCommand(argc, argv);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--export-notes") == 0) {
+        return RunExportNotesCommand(argc, argv);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--import-notes") == 0) {
+        return RunImportNotesCommand(argc, argv);
     }
     static const ResourceModule program = ProgramResources(BOOK_MODULE.entries);
     if (argc > 1 && std::strcmp(argv[1], "--go") == 0) {

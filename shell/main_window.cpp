@@ -21,7 +21,9 @@
 #include "shell/full_screen.h"
 #include "shell/index_dialog.h"
 #include "shell/menu_bar_setup.h"
+#include "notes/notes_session.h"
 #include "shell/night_mode.h"
+#include "shell/note_commands.h"
 #include "shell/reading_view_setup.h"
 #include "shell/settings_load_save.h"
 #include "shell/todays_banner.h"
@@ -32,6 +34,7 @@
 #include "shell/zoom.h"
 #include "state/app_state.h"
 #include "view/article_view.h"
+#include "view/verse_marks.h"
 #include "view/visible_text.h"
 
 namespace {
@@ -124,6 +127,7 @@ void HandleCreate(WindowHandle window)
     appState.mainWindow = window;
     SetWindowMinimumSize(window, MAIN_WINDOW_MIN_WIDTH, MAIN_WINDOW_MIN_HEIGHT);
     SetBookmarkCheckRefresh(ShowArticleChange);
+    SetVerseMarkQuery(VerseHasNote);
     CreateMenuBar();
     CreateReadingView(window);
     UpdateReverseCheck(window, CHECK_MODE_SET);
@@ -187,6 +191,15 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
         return COMMAND_HANDLED;
     case CMD_FIND_ALL:
         OpenFindAllDialog(window);
+        return COMMAND_HANDLED;
+    case CMD_ADD_NOTE:
+        AddOrEditNoteOnPage(window);
+        return COMMAND_HANDLED;
+    case CMD_NOTES:
+        ShowNotesList(window);
+        return COMMAND_HANDLED;
+    case CMD_EXPORT_NOTES:
+        ExportNotesFromMenu(window);
         return COMMAND_HANDLED;
     case CMD_ABOUT:
         RunAboutDialog(window);
@@ -289,7 +302,9 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
     case MSG_LBUTTON_DOWN:
         if (appState.view != nullptr) {
             PackedPoint at = UnpackPoint(lParam);
-            TapToPage(window, appState.view, at.x, at.y);
+            if (!OpenNoteOfMark(window, at.x, at.y)) {
+                TapToPage(window, appState.view, at.x, at.y);
+            }
         }
         return 0;
     case MSG_CLOSE_READER:

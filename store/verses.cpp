@@ -54,3 +54,21 @@ int CountVerses(const uint8_t* article)
     }
     return count;
 }
+
+int VerseOfOffset(const uint8_t* article, uint16_t offset)
+{
+    int verse = 0;
+    for (const uint8_t* record = article; record[0] != 0; record = NextParagraphRecord(record)) {
+        if (record[0] != VERSE_FLAGS) {
+            continue;
+        }
+        ++verse;
+        const uint8_t* text = ParagraphText(record);
+        size_t start = static_cast<size_t>(text - article);
+        size_t end = start + std::strlen(reinterpret_cast<const char*>(text));
+        if (offset >= start && offset <= end) {
+            return verse;
+        }
+    }
+    return 0;
+}

@@ -16,3 +16,7 @@ uint16_t ReadingStartOffset(const uint8_t* article, const uint8_t* record);
 
 // How many verse records a decompressed article holds.
 int CountVerses(const uint8_t* article);
+
+// The verse (1 for the first) whose record's text holds `offset` of a decompressed article, ends
+// included; 0 when the offset lies in no verse (a heading, a record's flags).
+int VerseOfOffset(const uint8_t* article, uint16_t offset);

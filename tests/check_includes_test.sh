@@ -28,6 +28,11 @@ state/app_state.h|#include "platform/handles.h"|pass
 state/app_state.h|#include "store/records.h"|fail
 search/matcher.cpp|#include "index/navigation.h"|pass
 search/matcher.cpp|#include "export/clipboard.h"|fail
+notes/note_store.cpp|#include "index/go_to_place.h"|pass
+notes/note_store.cpp|#include "search/find_all.h"|fail
+notes/note_store.cpp|#include "shell/main_window.h"|fail
+index/navigation.cpp|#include "notes/note_store.h"|fail
+shell/main_window.cpp|#include "notes/note_store.h"|pass
 export/clipboard.cpp|#include "search/matcher.h"|fail
 shell/main_window.cpp|#include "export/clipboard.h"|pass
 platform/qt/qt_window.cpp|#include "view/article_view.h"|pass

@@ -5,6 +5,7 @@
 #include "view/article_view.h"
 #include "view/line_labels.h"
 #include "view/row_walk.h"
+#include "view/verse_marks.h"
 
 void DrawTextRun(DeviceContextHandle dc, const uint8_t* text, int count, int x, int y, int width, int height)
 {
@@ -104,6 +105,7 @@ int PaintPage(ArticleView* view, bool erase)
     SelectObject(dc, previousFont);
     SetTextColor(dc, previousColor);
     SetBkColor(dc, previousBackground);
+    PaintVerseMarks(view);
     if (view->selStart != 0 || view->selEnd != 0) {
         return PaintSelection(view);
     }

@@ -12,6 +12,7 @@
 #include "platform/qt/fontconfig_warm_up.h"
 #include "platform/qt/qt_app_style.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_key_map.h"
 #include "platform/qt/qt_main_widget.h"
 #include "platform/qt/qt_text.h"
@@ -149,12 +150,14 @@ PlatformApplication::PlatformApplication(int& argc, char** argv) : host_(std::ma
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVANEL_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
     SetMessageBoxHandler(ShowQtMessageBox);
+    SetSaveFileHandler(ShowQtSaveFileDialog);
     SetQuitHandler(QuitQtLoop);
 }
 
 PlatformApplication::~PlatformApplication()
 {
     SetMessageBoxHandler(nullptr);
+    SetSaveFileHandler(nullptr);
     SetQuitHandler(nullptr);
 }
 

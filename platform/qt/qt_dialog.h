@@ -82,6 +82,7 @@ public:
     // Initialises and shows the dialog, which then lives beside its owner until destroyed.
     void Open(intptr_t parameter);
     bool modeless() const { return modeless_; }
+    bool ended() const { return ended_; }
     void End(intptr_t result);
 
     QtDialogItem* Item(int id) const;

@@ -87,6 +87,12 @@ bool EndDialog(WindowHandle dialog, intptr_t result)
     return true;
 }
 
+bool DialogEnded(WindowHandle dialog)
+{
+    QtDialog* qtDialog = AsQtDialog(dialog);
+    return qtDialog != nullptr && !qtDialog->modeless() && qtDialog->ended();
+}
+
 WindowHandle GetDlgItem(WindowHandle dialog, int id)
 {
     QtDialog* qtDialog = AsQtDialog(dialog);

@@ -254,7 +254,7 @@ bool SetDlgItemText(WindowHandle dialog, int id, std::u16string_view text)
     if (auto* displayOrder = dynamic_cast<QtDisplayOrderEdit*>(widget)) {
         displayOrder->setText(ToQString(text));
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-        plain->setPlainText(InGivenOrder(text));
+        plain->setPlainText((item->style() & ES_READING_ORDER) != 0 ? ToQString(text) : InGivenOrder(text));
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         line->setText(ToQString(text));
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

@@ -33,6 +33,16 @@ public:
     QtListBox(QtDialogItem* item, QWidget* parent) : QListWidget(parent), item_(item) {}
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier &&
+            (item_->style() & LBS_NOTIFY) != 0) {
+            item_->Notify(LBN_DELETE_KEY);
+            return;
+        }
+        QListWidget::keyPressEvent(event);
+    }
+
     void focusInEvent(QFocusEvent* event) override
     {
         QListWidget::focusInEvent(event);
@@ -109,6 +119,24 @@ protected:
     }
 };
 
+// A multi-line edit of text in reading order: Enter starts a new line, Ctrl+Enter goes to the
+// dialog, which takes it as OK.
+class QtReadingOrderEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & Qt::ControlModifier) != 0) {
+            event->ignore();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+};
+
 Qt::FocusPolicy FocusPolicyOf(unsigned style)
 {
     return (style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus;
@@ -143,9 +171,21 @@ QWidget* CreateEdit(unsigned style, QWidget* parent)
 {
     Qt::Alignment alignment = (style & ES_RIGHT) != 0 ? Qt::AlignRight : Qt::AlignLeft;
     if ((style & ES_MULTILINE) != 0) {
-        auto* edit = (style & ES_WANTRETURN) != 0 ? new QPlainTextEdit(parent) : new QtDialogMultiLineEdit(parent);
+        QPlainTextEdit* edit = nullptr;
+        if ((style & ES_READING_ORDER) != 0) {
+            edit = new QtReadingOrderEdit(parent);
+            edit->setLayoutDirection(Qt::RightToLeft);
+            edit->setTabChangesFocus(true);
+        } else if ((style & ES_WANTRETURN) != 0) {
+            edit = new QPlainTextEdit(parent);
+        } else {
+            edit = new QtDialogMultiLineEdit(parent);
+        }
         QTextOption option = edit->document()->defaultTextOption();
         option.setAlignment(alignment);
+        if ((style & ES_READING_ORDER) != 0) {
+            option.setTextDirection(Qt::RightToLeft);
+        }
         edit->document()->setDefaultTextOption(option);
         edit->setFrameShape((style & WS_BORDER) != 0 ? QFrame::Box : QFrame::NoFrame);
         edit->setVerticalScrollBarPolicy((style & WS_VSCROLL) != 0 ? Qt::ScrollBarAsNeeded
@@ -192,7 +232,13 @@ QWidget* CreateItemWidget(QtDialogItem* item, const DialogItemTemplate& itemTemp
     QString text = ToQString(itemTemplate.text);
     switch (itemTemplate.kind) {
     case DialogItemKind::LIST_BOX: return CreateListBox(item, itemTemplate.style, parent);
-    case DialogItemKind::EDIT: return CreateEdit(itemTemplate.style, parent);
+    case DialogItemKind::EDIT: {
+        QWidget* edit = CreateEdit(itemTemplate.style, parent);
+        if (auto* line = qobject_cast<QLineEdit*>(edit)) {
+            QObject::connect(line, &QLineEdit::textEdited, line, [item](const QString&) { item->Notify(EN_CHANGE); });
+        }
+        return edit;
+    }
     case DialogItemKind::DISPLAY_ORDER_EDIT: {
         auto* edit = static_cast<QtDisplayOrderEdit*>(CreateDisplayOrderEdit(itemTemplate.style, parent));
         edit->upOrDown = [item](int key) { item->Notify(key == Qt::Key_Up ? EN_UP_KEY : EN_DOWN_KEY); };

@@ -23,7 +23,7 @@ intptr_t ScriptedProcedure(WindowHandle dialog, unsigned message, uintptr_t wPar
     intptr_t result = run.procedure(dialog, message, wParam, lParam);
     if (message == MSG_INIT_DIALOG) {
         (*run.script)(dialog);
-        if (!run.ended) {
+        if (!run.ended && !DialogEnded(dialog)) {
             SendMessage(dialog, MSG_COMMAND, IDCANCEL_COMMAND, 0);
         }
     }

@@ -1,0 +1,52 @@
+#include "platform/qt/qt_file_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window.h"
+
+namespace {
+
+QWidget* OwnerWidget(WindowHandle owner)
+{
+    if (QtWindow* window = AsQtWindow(owner)) {
+        return window->widget();
+    }
+    if (QtDialog* dialog = AsQtDialog(owner)) {
+        return dialog->widget();
+    }
+    return nullptr;
+}
+
+// "Markdown (*.md)"
+QString FilterOf(const SaveFileKind& kind)
+{
+    return ToQString(kind.name) + QStringLiteral(" (*.") + ToQString(kind.extension) + QStringLiteral(")");
+}
+
+} // namespace
+
+bool ShowQtSaveFileDialog(WindowHandle owner, std::u16string_view title, const SaveFileKind* kinds, int kindCount,
+                          std::string* path)
+{
+    QStringList filters;
+    for (int i = 0; i < kindCount; ++i) {
+        filters << FilterOf(kinds[i]);
+    }
+    QString chosenFilter = filters.isEmpty() ? QString() : filters.first();
+    QString chosen = QFileDialog::getSaveFileName(OwnerWidget(owner), ToQString(title), QDir::homePath(),
+                                                  filters.join(QStringLiteral(";;")), &chosenFilter);
+    if (chosen.isEmpty()) {
+        return false;
+    }
+    int kind = static_cast<int>(filters.indexOf(chosenFilter));
+    if (QFileInfo(chosen).suffix().isEmpty() && kind >= 0) {
+        chosen += QStringLiteral(".") + ToQString(kinds[kind].extension);
+    }
+    *path = chosen.toStdString();
+    return true;
+}

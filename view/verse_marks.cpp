@@ -1,0 +1,87 @@
+#include "view/verse_marks.h"
+
+#include <algorithm>
+
+#include "platform/gdi_objects.h"
+#include "state/app_state.h"
+#include "store/records.h"
+#include "store/verses.h"
+#include "view/line_labels.h"
+#include "view/row_walk.h"
+
+namespace {
+
+VerseMarkQuery markQuery = nullptr;
+
+constexpr int MIN_MARK_SIDE = 4;
+constexpr int ROW_HEIGHTS_PER_MARK = 3; // a mark is a third of its row high
+constexpr int MARK_GAP = 1;             // between the mark and the run beside it
+
+// Whether the line holds where its verse starts in reading order: its first line as read.
+bool StartsVerse(const uint8_t* text, const LineRecord& line, int verse)
+{
+    uint16_t start = ReadingStartOffset(text, FindVerseRecord(text, verse));
+    return start >= line.textOffset && start <= line.textOffset + line.length + line.labelWidth;
+}
+
+// The marked verse a line starts, with its mark's place; 0 when the line shows no mark. The mark
+// stands where reading the verse begins: at the inner edge of its label column when the verse has
+// a label, else just outside the run's reading start (right of a right-to-left line).
+int MarkOfLine(const ArticleView* view, const LineRecord& line, int y, Rect* mark)
+{
+    if (markQuery == nullptr || IsRuleRecord(line.flags)) {
+        return 0;
+    }
+    int verse = VerseOfOffset(view->text, line.textOffset);
+    if (verse == 0 || !StartsVerse(view->text, line, verse) || !markQuery(appState.currentArticle, verse)) {
+        return 0;
+    }
+    int side = std::max(MIN_MARK_SIDE, line.height / ROW_HEIGHTS_PER_MARK);
+    int left = 0;
+    if (line.labelWidth != 0) {
+        LineLabel label = LabelOfLine(view->text, line);
+        left = IsRightToLeft(line) ? label.columnLeft + MARK_GAP : label.columnLeft + line.labelWidth - side - MARK_GAP;
+    } else {
+        left = IsRightToLeft(line) ? line.x + line.width + MARK_GAP : line.x - side - MARK_GAP;
+    }
+    int top = y + (line.height - side) / 2;
+    *mark = Rect{left, top, left + side, top + side};
+    return verse;
+}
+
+} // namespace
+
+void SetVerseMarkQuery(VerseMarkQuery query) { markQuery = query; }
+
+void PaintVerseMarks(ArticleView* view)
+{
+    if (markQuery == nullptr || view == nullptr || view->text == nullptr || view->lines == nullptr) {
+        return;
+    }
+    BrushHandle brush = nullptr;
+    for (FirstShown walk = FindFirstShown(view); LineShown(view, walk); PassLine(view, &walk)) {
+        Rect mark{};
+        if (MarkOfLine(view, view->lines[walk.index], walk.y, &mark) != 0) {
+            brush = brush != nullptr ? brush : CreateSolidBrush(VERSE_MARK_COLOR);
+            FillRect(view->dc, &mark, brush);
+        }
+    }
+    if (brush != nullptr) {
+        DeleteObject(brush);
+    }
+}
+
+int VerseMarkAt(const ArticleView* view, int x, int y)
+{
+    if (markQuery == nullptr || view == nullptr || view->text == nullptr || view->lines == nullptr) {
+        return 0;
+    }
+    for (FirstShown walk = FindFirstShown(view); LineShown(view, walk); PassLine(view, &walk)) {
+        Rect mark{};
+        int verse = MarkOfLine(view, view->lines[walk.index], walk.y, &mark);
+        if (verse != 0 && x >= mark.left && x < mark.right && y >= mark.top && y < mark.bottom) {
+            return verse;
+        }
+    }
+    return 0;
+}

@@ -11,6 +11,7 @@
 #include "resources/program_resources.h"
 #include "shell/find_command.h"
 #include "shell/main_window.h"
+#include "shell/pdf_command.h"
 #include "shell/render_command.h"
 #include "shell/start_up.h"
 #include "shell/today_command.h"
@@ -35,6 +36,9 @@ void PrintUsage()
                 "       orvanel --find PATTERN [--whole-words] [--exact-finals]\n"
                 "               print every verse where PATTERN occurs (* any run, ? any one letter):\n"
                 "               PLACE<TAB>verse; exit 0 found, 1 nothing found, 2 a pattern it cannot take\n"
+                "       orvanel --pdf PLACE --out FILE.pdf\n"
+                "               set a chapter, a run of verses or of chapters (\"תהלים כג-כד\") as the page\n"
+                "               shows it into a PDF on the locale's paper; exit 1 not written, 2 a bad place\n"
                 "       orvanel --help | --version\n"
                 "environment: ORVANEL_TODAY=YYYY-MM-DD  the day /today and --today take as today\n");
 }
@@ -104,6 +108,9 @@ int main(int argc, char** argv)
     }
     if (argc > 1 && std::strcmp(argv[1], "--find") == 0) {
         return RunFindCommand(argc, argv);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--pdf") == 0) {
+        return RunPdfCommand(argc, argv);
     }
     static const ResourceModule program = ProgramResources(BOOK_MODULE.entries);
     if (argc > 1 && std::strcmp(argv[1], "--go") == 0) {

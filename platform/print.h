@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/gdi_objects.h"
+#include "platform/handles.h"
 
 // Printing and PDF: a paged surface that paragraphs of text are set on. Unlike the device
 // contexts, a print surface takes text in reading order and lays it out itself (bidi, line
@@ -40,6 +41,11 @@ struct PrintSurface;
 // elsewhere), fonts embedded, `title` in its document information. Owned by the caller
 // (DeletePrintSurface); null when the host's graphics are not running.
 PrintSurface* CreatePdfSurface(std::u16string_view title);
+
+// Printing on a printer the user picks in the desktop's print dialog (over `owner`'s window),
+// `title` naming the job; the page size and margins are the printer's. Null when the user cancels
+// or painting on the printer cannot start.
+PrintSurface* CreatePrinterSurface(WindowHandle owner, std::u16string_view title);
 
 void DeletePrintSurface(PrintSurface* surface);
 

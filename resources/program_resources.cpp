@@ -23,6 +23,8 @@ constexpr MenuItemResource FILE_ITEMS[] = {
     {0, u""},
     {CMD_COPY, u"&Copy\bCtrl+C"},
     {CMD_APPEND, u"&Append to ClipBoard\bCtrl+E"},
+    {CMD_PRINT, u"&Print...\bCtrl+P"},
+    {CMD_EXPORT_PDF, u"Export &PDF..."},
     {CMD_EXIT, u"E&xit\bCtrl+Q"},
 };
 
@@ -54,6 +56,7 @@ constexpr unsigned VK_KEY_D = 'D';
 constexpr unsigned VK_KEY_E = 'E';
 constexpr unsigned VK_KEY_F = 'F';
 constexpr unsigned VK_KEY_G = 'G';
+constexpr unsigned VK_KEY_P = 'P';
 constexpr unsigned VK_KEY_Q = 'Q';
 constexpr unsigned VK_KEY_0 = '0';
 constexpr unsigned VK_KEY_T = 'T';
@@ -74,6 +77,7 @@ constexpr AcceleratorEntry MAIN_ACCELERATORS[] = {
     {ACCEL_CONTROL, VK_KEY_0, CMD_ZOOM_RESET},
     {0, VK_F11, CMD_FULL_SCREEN},
     {ACCEL_CONTROL, VK_KEY_T, CMD_TODAY},
+    {ACCEL_CONTROL, VK_KEY_P, CMD_PRINT},
 };
 
 constexpr AcceleratorResource ACCELERATORS[] = {

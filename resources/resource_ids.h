@@ -47,6 +47,8 @@ enum Command : unsigned {
     CMD_ZOOM_OUT = 40011,
     CMD_ZOOM_RESET = 40012,
     CMD_FULL_SCREEN = 40013,
+    CMD_PRINT = 40014,
+    CMD_EXPORT_PDF = 40015,
 };
 
 // Items of the font dialog, the search dialog, the About box, the Go To and Find All dialogs.

@@ -21,6 +21,7 @@
 #include "shell/full_screen.h"
 #include "shell/index_dialog.h"
 #include "shell/menu_bar_setup.h"
+#include "shell/print_command.h"
 #include "shell/reading_view_setup.h"
 #include "shell/settings_load_save.h"
 #include "shell/todays_portion.h"
@@ -214,6 +215,12 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
         return COMMAND_HANDLED;
     case CMD_APPEND:
         CopyArticle(appState.view, 1);
+        return COMMAND_HANDLED;
+    case CMD_PRINT:
+        PrintPlaceOnPrinter(window);
+        return COMMAND_HANDLED;
+    case CMD_EXPORT_PDF:
+        ExportPlaceAsPdf(window);
         return COMMAND_HANDLED;
     default:
         return COMMAND_NOT_HANDLED;

@@ -10,6 +10,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QString>
 #include <QTextLayout>
 #include <QTextLine>
@@ -27,6 +29,7 @@
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_print_surface.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window.h"
 
 namespace {
 
@@ -130,6 +133,22 @@ PrintSurface* CreatePdfSurface(std::u16string_view title)
                                      QMarginsF(PAGE_MARGIN_MM, PAGE_MARGIN_MM, PAGE_MARGIN_MM, PAGE_MARGIN_MM),
                                      QPageLayout::Millimeter));
     if (!surface->Begin(&writer)) {
+        return nullptr;
+    }
+    return surface.release();
+}
+
+PrintSurface* CreatePrinterSurface(WindowHandle owner, std::u16string_view title)
+{
+    auto surface = std::make_unique<PrintSurface>();
+    surface->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter& printer = *surface->printer;
+    printer.setDocName(ToQString(title));
+    printer.setCreator(QStringLiteral("Orvanel"));
+    QtWindow* window = AsQtWindow(owner);
+    QPrintDialog dialog(&printer, window != nullptr ? window->widget() : nullptr);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (dialog.exec() != QDialog::Accepted || !surface->Begin(&printer)) {
         return nullptr;
     }
     return surface.release();

@@ -6,6 +6,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 
 #include <memory>
 
@@ -24,7 +25,8 @@ struct PrintSurface {
 
     QByteArray pdf;
     std::unique_ptr<QBuffer> buffer; // pdf's device
-    std::unique_ptr<QPdfWriter> writer;
+    std::unique_ptr<QPdfWriter> writer; // null for a printer
+    std::unique_ptr<QPrinter> printer;  // null for a PDF
     QPagedPaintDevice* device = nullptr;
     QPainter painter;
     QFont footerFont;

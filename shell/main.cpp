@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/instance.h"
 #include "platform/text_encoding.h"
+#include "platform/translation.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "resources/book_module.h"
@@ -15,6 +16,7 @@
 #include "shell/render_command.h"
 #include "shell/start_up.h"
 #include "shell/today_command.h"
+#include "shell/usage_text.h"
 #include "state/app_state.h"
 #include "store/places.h"
 
@@ -24,23 +26,12 @@ constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_NONE_RUNNING = 1;
 constexpr const char* VERSION_TEXT = "Orvanel " ORVANEL_VERSION;
 
+// The summary of the command line, entry by entry in the interface's language.
 void PrintUsage()
 {
-    std::printf("usage: orvanel [/today]           /today: open at the day's psalms of the monthly cycle\n"
-                "       orvanel --close            close the running reader, its settings saved\n"
-                "       orvanel --render N --out FILE.png [--size WxH] [--font FACE:SIZE] [--top ROW]\n"
-                "               [--select START:END]   paint article N's page into a PNG\n"
-                "       orvanel --today [YYYY-MM-DD] print the Hebrew date and the psalms of the day\n"
-                "       orvanel --go PLACE         open at a place (\"משלי ג ה\", \"Ps 23:1-3\"), or send the\n"
-                "                                  running reader there; exit 2 for a place it cannot read\n"
-                "       orvanel --find PATTERN [--whole-words] [--exact-finals]\n"
-                "               print every verse where PATTERN occurs (* any run, ? any one letter):\n"
-                "               PLACE<TAB>verse; exit 0 found, 1 nothing found, 2 a pattern it cannot take\n"
-                "       orvanel --pdf PLACE --out FILE.pdf\n"
-                "               set a chapter, a run of verses or of chapters (\"תהלים כג-כד\") as the page\n"
-                "               shows it into a PDF on the locale's paper; exit 1 not written, 2 a bad place\n"
-                "       orvanel --help | --version\n"
-                "environment: ORVANEL_TODAY=YYYY-MM-DD  the day /today and --today take as today\n");
+    for (std::u16string_view entry : USAGE_ENTRIES) {
+        std::fputs(Utf16ToUtf8(TranslateText(entry)).c_str(), stdout);
+    }
 }
 
 // Sends the running reader the request to close; it saves its settings on the way out.

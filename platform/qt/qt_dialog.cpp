@@ -72,7 +72,7 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, ModuleHandle module, Wi
 {
     QWidget* parent = OwnerWidget(owner);
     widget_ = new QtDialogWidget(this, parent);
-    widget_->setWindowTitle(ToQString(dialogTemplate.caption));
+    widget_->setWindowTitle(Translated(dialogTemplate.caption));
     widget_->setFont(font_);
     // The items live on the client area; the procedure hears of its size, not of keys or paints.
     // A dialog without items is one surface the procedure draws: it hears of keys and paints,
@@ -83,7 +83,7 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, ModuleHandle module, Wi
     auto* client = new QtClientArea(this, widget_, clientStyle);
     Attach(widget_, client);
     client->resized = [this] { DeliverSize(); };
-    okButton_ = new QPushButton(QStringLiteral("OK"), widget_);
+    okButton_ = new QPushButton(Translated(u"OK"), widget_);
     okButton_->setAutoDefault(false);
     okButton_->hide();
     QObject::connect(okButton_, &QPushButton::clicked, widget_, [this] { Command(IDOK_COMMAND, BN_CLICKED, nullptr); });

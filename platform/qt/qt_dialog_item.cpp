@@ -179,7 +179,7 @@ QWidget* CreateBitmapStatic(int bitmapId, ModuleHandle module, QWidget* parent)
 QWidget* CreateItemWidget(QtDialogItem* item, const DialogItemTemplate& itemTemplate, ModuleHandle module,
                           QWidget* parent)
 {
-    QString text = ToQString(itemTemplate.text);
+    QString text = Translated(itemTemplate.text);
     switch (itemTemplate.kind) {
     case DialogItemKind::LIST_BOX: return CreateListBox(item, itemTemplate.style, parent);
     case DialogItemKind::EDIT: return CreateEdit(itemTemplate.style, parent);
@@ -224,7 +224,7 @@ QtDialogItem::QtDialogItem(QtDialog* dialog, const DialogItemTemplate& itemTempl
 {
     widget_ = CreateItemWidget(this, itemTemplate, module, parent);
     if (!itemTemplate.accessibleName.empty()) {
-        widget_->setAccessibleName(ToQString(itemTemplate.accessibleName));
+        widget_->setAccessibleName(Translated(itemTemplate.accessibleName));
     }
     widget_->setFocusPolicy(kind_ == DialogItemKind::STATIC_TEXT || kind_ == DialogItemKind::STATIC_BITMAP
                                 ? Qt::NoFocus

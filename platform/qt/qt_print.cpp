@@ -205,6 +205,10 @@ bool FinishPrintSurface(PrintSurface* surface, const std::string& path, std::str
         return false;
     }
     if (surface->writer == nullptr) {
+        if (surface->printer->printerState() == QPrinter::Error) {
+            error = "the printer did not take the document";
+            return false;
+        }
         return true;
     }
     surface->buffer->close();

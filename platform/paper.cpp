@@ -20,9 +20,13 @@ Paper PaperOfLocale(std::string_view localeName)
     if (mark == std::string_view::npos) {
         return Paper::A4;
     }
+    const size_t end = mark + 1 + TERRITORY_LENGTH;
+    if (localeName.size() < end) {
+        return Paper::A4;
+    }
     const std::string_view territory = localeName.substr(mark + 1, TERRITORY_LENGTH);
-    const bool whole = mark + 1 + TERRITORY_LENGTH == localeName.size() ||
-                       std::string_view(".@").find(localeName[mark + 1 + TERRITORY_LENGTH]) != std::string_view::npos;
+    // The territory ends the name or is followed by the code set or the modifier.
+    const bool whole = localeName.size() == end || std::string_view(".@").find(localeName[end]) != std::string_view::npos;
     const bool letter = whole && std::find(std::begin(LETTER_TERRITORIES), std::end(LETTER_TERRITORIES), territory) !=
                                      std::end(LETTER_TERRITORIES);
     return letter ? Paper::LETTER : Paper::A4;

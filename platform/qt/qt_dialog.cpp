@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -151,10 +152,15 @@ void QtDialog::LayOutFrame()
     if (!okButton_->isHidden()) {
         QSize hint = okButton_->sizeHint();
         strip = hint.height() + 2 * CAPTION_STRIP_MARGIN;
-        okButton_->setGeometry(widget_->width() - hint.width() - CAPTION_STRIP_MARGIN, CAPTION_STRIP_MARGIN,
-                               hint.width(), hint.height());
+        const QRect place(widget_->width() - hint.width() - CAPTION_STRIP_MARGIN, CAPTION_STRIP_MARGIN, hint.width(),
+                          hint.height());
+        okButton_->setGeometry(QStyle::visualRect(widget_->layoutDirection(), widget_->rect(), place));
     }
     client()->setGeometry(0, strip, widget_->width(), std::max(widget_->height() - strip, 0));
+    // Items placed from the right keep their distance from it as the width changes.
+    for (const auto& item : items_) {
+        item->Place();
+    }
 }
 
 void QtDialog::SizeChanging()

@@ -7,13 +7,13 @@ SaveFileHandler testHook = nullptr;
 
 } // namespace
 
-bool GetSaveFileName(WindowHandle owner, std::u16string_view title, const SaveFileKind* kinds, int kindCount,
-                     std::string* path)
+bool GetSaveFileName(WindowHandle owner, std::u16string_view title, std::u16string_view suggestedName,
+                     const SaveFileKind* kinds, int kindCount, std::string* path)
 {
     if (testHook != nullptr) {
-        return testHook(owner, title, kinds, kindCount, path);
+        return testHook(owner, title, suggestedName, kinds, kindCount, path);
     }
-    return installedHandler != nullptr && installedHandler(owner, title, kinds, kindCount, path);
+    return installedHandler != nullptr && installedHandler(owner, title, suggestedName, kinds, kindCount, path);
 }
 
 SaveFileHandler SetSaveFileHandler(SaveFileHandler handler)

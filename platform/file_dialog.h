@@ -14,14 +14,15 @@ struct SaveFileKind {
     std::u16string_view extension;
 };
 
-using SaveFileHandler = bool (*)(WindowHandle owner, std::u16string_view title, const SaveFileKind* kinds,
-                                 int kindCount, std::string* path);
+using SaveFileHandler = bool (*)(WindowHandle owner, std::u16string_view title, std::u16string_view suggestedName,
+                                 const SaveFileKind* kinds, int kindCount, std::string* path);
 
-// Asks over `owner` where to save, offering `kinds` (the first chosen at the start). True with
-// the chosen path in UTF-8, given the chosen kind's extension when the name has none; false when
-// the user cancelled, or when there is no dialog to ask with (no handler installed).
-bool GetSaveFileName(WindowHandle owner, std::u16string_view title, const SaveFileKind* kinds, int kindCount,
-                     std::string* path);
+// Asks over `owner` where to save, offering `suggestedName` (may be empty) in the user's documents
+// folder and `kinds` (the first chosen at the start). True with the chosen path in UTF-8, given
+// the chosen kind's extension when the name has none; false when the user cancelled, or when
+// there is no dialog to ask with (no handler installed).
+bool GetSaveFileName(WindowHandle owner, std::u16string_view title, std::u16string_view suggestedName,
+                     const SaveFileKind* kinds, int kindCount, std::string* path);
 
 // The real dialog, installed by the host (the Qt layer). Returns the previous handler.
 SaveFileHandler SetSaveFileHandler(SaveFileHandler handler);

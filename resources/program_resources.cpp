@@ -27,6 +27,8 @@ constexpr MenuItemResource FILE_ITEMS[] = {
     {CMD_ADD_NOTE, u"Add &Note...\bCtrl+M"},
     {CMD_NOTES, u"&Notes...\bCtrl+Shift+M"},
     {CMD_EXPORT_NOTES, u"Export Notes..."},
+    {CMD_PRINT, u"&Print...\bCtrl+P"},
+    {CMD_EXPORT_PDF, u"Export &PDF..."},
     {CMD_EXIT, u"E&xit\bCtrl+Q"},
 };
 
@@ -59,6 +61,7 @@ constexpr unsigned VK_KEY_E = 'E';
 constexpr unsigned VK_KEY_F = 'F';
 constexpr unsigned VK_KEY_G = 'G';
 constexpr unsigned VK_KEY_M = 'M';
+constexpr unsigned VK_KEY_P = 'P';
 constexpr unsigned VK_KEY_Q = 'Q';
 constexpr unsigned VK_KEY_0 = '0';
 constexpr unsigned VK_KEY_T = 'T';
@@ -83,6 +86,7 @@ constexpr AcceleratorEntry MAIN_ACCELERATORS[] = {
     {ACCEL_CONTROL | ACCEL_SHIFT, VK_KEY_N, CMD_NIGHT},
     {ACCEL_CONTROL, VK_KEY_M, CMD_ADD_NOTE},
     {ACCEL_CONTROL | ACCEL_SHIFT, VK_KEY_M, CMD_NOTES},
+    {ACCEL_CONTROL, VK_KEY_P, CMD_PRINT},
 };
 
 constexpr AcceleratorResource ACCELERATORS[] = {

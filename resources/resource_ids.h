@@ -53,6 +53,8 @@ enum Command : unsigned {
     CMD_ZOOM_RESET = 40012,
     CMD_FULL_SCREEN = 40013,
     CMD_NIGHT = 40014,
+    CMD_PRINT = 40015,
+    CMD_EXPORT_PDF = 40016,
 };
 
 // Items of the font dialog, the search dialog, the About box, the Go To, Find All, Note and Notes dialogs.

@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/instance.h"
 #include "platform/text_encoding.h"
+#include "platform/translation.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "resources/book_module.h"
@@ -12,9 +13,11 @@
 #include "shell/find_command.h"
 #include "shell/main_window.h"
 #include "shell/notes_command.h"
+#include "shell/pdf_command.h"
 #include "shell/render_command.h"
 #include "shell/start_up.h"
 #include "shell/today_command.h"
+#include "shell/usage_text.h"
 #include "state/app_state.h"
 #include "store/places.h"
 
@@ -24,23 +27,12 @@ constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_NONE_RUNNING = 1;
 constexpr const char* VERSION_TEXT = "Orvanel " ORVANEL_VERSION;
 
+// The summary of the command line, entry by entry in the interface's language.
 void PrintUsage()
 {
-    std::printf("usage: orvanel [/today]           /today: open at the day's psalms of the monthly cycle\n"
-                "       orvanel --close            close the running reader, its settings saved\n"
-                "       orvanel --render N --out FILE.png [--size WxH] [--font FACE:SIZE] [--top ROW]\n"
-                "               [--select START:END] [--night]   paint article N's page into a PNG\n"
-                "       orvanel --today [YYYY-MM-DD] print the Hebrew date and the psalms of the day\n"
-                "       orvanel --go PLACE         open at a place (\"משלי ג ה\", \"Ps 23:1-3\"), or send the\n"
-                "                                  running reader there; exit 2 for a place it cannot read\n"
-                "       orvanel --find PATTERN [--whole-words] [--exact-finals]\n"
-                "               print every verse where PATTERN occurs (* any run, ? any one letter):\n"
-                "               PLACE<TAB>verse; exit 0 found, 1 nothing found, 2 a pattern it cannot take\n"
-                "       orvanel --export-notes FILE   write every note to FILE: Markdown (.md) or HTML (.html)\n"
-                "       orvanel --import-notes FILE.md  add the notes of a Markdown export not there already\n"
-                "       orvanel --help | --version\n"
-                "environment: ORVANEL_TODAY=YYYY-MM-DD  the day /today and --today take as today\n"
-                "             XDG_DATA_HOME=DIR  the notes are kept in DIR/Quillfen/Orvanel/notes.sqlite\n");
+    for (std::u16string_view entry : USAGE_ENTRIES) {
+        std::fputs(Utf16ToUtf8(TranslateText(entry)).c_str(), stdout);
+    }
 }
 
 // Sends the running reader the request to close; it saves its settings on the way out.
@@ -114,6 +106,9 @@ int main(int argc, char** argv)
     }
     if (argc > 1 && std::strcmp(argv[1], "--import-notes") == 0) {
         return RunImportNotesCommand(argc, argv);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--pdf") == 0) {
+        return RunPdfCommand(argc, argv);
     }
     static const ResourceModule program = ProgramResources(BOOK_MODULE.entries);
     if (argc > 1 && std::strcmp(argv[1], "--go") == 0) {

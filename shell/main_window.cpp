@@ -24,6 +24,7 @@
 #include "notes/notes_session.h"
 #include "shell/night_mode.h"
 #include "shell/note_commands.h"
+#include "shell/print_command.h"
 #include "shell/reading_view_setup.h"
 #include "shell/settings_load_save.h"
 #include "shell/todays_banner.h"
@@ -233,6 +234,12 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
         return COMMAND_HANDLED;
     case CMD_APPEND:
         CopyArticle(appState.view, 1);
+        return COMMAND_HANDLED;
+    case CMD_PRINT:
+        PrintPlaceOnPrinter(window);
+        return COMMAND_HANDLED;
+    case CMD_EXPORT_PDF:
+        ExportPlaceAsPdf(window);
         return COMMAND_HANDLED;
     default:
         return COMMAND_NOT_HANDLED;

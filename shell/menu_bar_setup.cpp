@@ -16,10 +16,6 @@ constexpr int BOTTOM_BAR_MAJOR_VERSION = 4;
 constexpr int BOTTOM_BAR_MINOR_VERSION = 21;
 constexpr unsigned ADORNMENTS_NONE = 0;
 
-constexpr std::array<std::u16string_view, TOOLBAR_IMAGE_COUNT + 1> TOOL_TIPS = {
-    u"", u"Previous Article", u"Choose Article", u"Next Article", u"Choose Font", u"Search", u"Search Again",
-};
-
 constexpr std::array<ToolBarButton, TOOLBAR_IMAGE_COUNT> TOOL_BUTTONS = {{
     {0, CMD_PREVIOUS_ARTICLE},
     {1, CMD_INDEX},

@@ -121,7 +121,7 @@ void ExportNotesFromMenu(WindowHandle window)
     }
     static constexpr SaveFileKind KINDS[] = {{u"Markdown", u"md"}, {u"HTML page", u"html"}};
     std::string path;
-    if (!GetSaveFileName(window, u"Export Notes", KINDS, static_cast<int>(std::size(KINDS)), &path)) {
+    if (!GetSaveFileName(window, u"Export Notes", u"", KINDS, static_cast<int>(std::size(KINDS)), &path)) {
         return;
     }
     int written = 0;

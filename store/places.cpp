@@ -221,18 +221,37 @@ std::u16string Number(int value)
     return std::u16string(digits.begin(), digits.end());
 }
 
-// Chapter, then optionally ":" or spaces and a verse, then optionally a run's end. Verses stay
-// NO_VERSE for a whole chapter.
-bool ReadChapterAndVerses(Cursor* cursor, int* chapter, int* first, int* last)
+// What a place's numbers say; verses stay NO_VERSE for whole chapters, lastChapter NO_VERSE for
+// one chapter.
+struct PlaceNumbers {
+    int chapter = 1;
+    int lastChapter = NO_VERSE;
+    int first = NO_VERSE;
+    int last = NO_VERSE;
+};
+
+// Chapter, then either a range mark and the last chapter, or optionally ":" or spaces and a verse
+// and optionally a run's end.
+bool ReadChapterAndVerses(Cursor* cursor, PlaceNumbers* numbers)
 {
     std::optional<int> number = ReadNumber(cursor);
     if (!number) {
         return false;
     }
-    *chapter = *number;
+    numbers->chapter = *number;
     bool spaced = cursor->SkipSpaces();
     if (cursor->AtEnd()) {
         return true;
+    }
+    if (IsRangeMark(cursor->Peek())) {
+        ++cursor->at;
+        cursor->SkipSpaces();
+        if (!(number = ReadNumber(cursor))) {
+            return false;
+        }
+        numbers->lastChapter = *number;
+        cursor->SkipSpaces();
+        return cursor->AtEnd();
     }
     if (cursor->Peek() == COLON) {
         ++cursor->at;
@@ -243,7 +262,7 @@ bool ReadChapterAndVerses(Cursor* cursor, int* chapter, int* first, int* last)
     if (!(number = ReadNumber(cursor))) {
         return false;
     }
-    *first = *last = *number;
+    numbers->first = numbers->last = *number;
     cursor->SkipSpaces();
     if (cursor->AtEnd()) {
         return true;
@@ -256,7 +275,7 @@ bool ReadChapterAndVerses(Cursor* cursor, int* chapter, int* first, int* last)
     if (!(number = ReadNumber(cursor))) {
         return false;
     }
-    *last = *number;
+    numbers->last = *number;
     cursor->SkipSpaces();
     return cursor->AtEnd();
 }
@@ -296,6 +315,9 @@ int ArticleVerseCount(uint16_t article)
 std::u16string FormatPlace(const Place& place)
 {
     std::u16string text = std::u16string(BOOKS[place.book].name) + SPACE + HebrewNumeral(place.chapter);
+    if (place.lastChapter > place.chapter) {
+        return text + HYPHEN_MINUS + HebrewNumeral(place.lastChapter);
+    }
     if (place.firstVerse == 0) {
         return text;
     }
@@ -321,19 +343,28 @@ bool ParsePlace(std::u16string_view text, Place* place, std::u16string* error, V
     }
     const uint16_t bookIndex = book.value_or(PSALMS);
     const BookInfo& info = BOOKS[bookIndex];
-    int chapter = 1;
-    int first = NO_VERSE;
-    int last = NO_VERSE;
+    PlaceNumbers numbers;
     cursor.SkipSpaces();
-    if (!cursor.AtEnd() && !ReadChapterAndVerses(&cursor, &chapter, &first, &last)) {
+    if (!cursor.AtEnd() && !ReadChapterAndVerses(&cursor, &numbers)) {
         *error = u"cannot read the place: " + trimmed;
         return false;
     }
-    if (chapter < 1 || chapter > info.chapterCount) {
+    const int chapter = numbers.chapter;
+    const int lastChapter = numbers.lastChapter == NO_VERSE ? chapter : numbers.lastChapter;
+    if (chapter < 1 || chapter > info.chapterCount || lastChapter > info.chapterCount) {
         *error = std::u16string(info.name) + u" has " + Number(info.chapterCount) + u" chapters";
         return false;
     }
+    if (lastChapter < chapter) {
+        *error = u"the range ends before it starts: " + trimmed;
+        return false;
+    }
     Place parsed{bookIndex, static_cast<uint16_t>(chapter), 0, 0};
+    if (lastChapter > chapter) {
+        parsed.lastChapter = static_cast<uint16_t>(lastChapter);
+    }
+    const int first = numbers.first;
+    const int last = numbers.last;
     if (first == NO_VERSE) {
         *place = parsed;
         return true;

@@ -38,14 +38,20 @@ StyleFonts MakeStyleFonts(const FontSettings* settings, FontCacheAllocation allo
     return fonts;
 }
 
-void CreateStyleFont(const StyleFonts* fonts, FontCacheNode* node)
+LogFont StyleFontDescription(const FontSettings& settings, uint8_t style)
 {
     LogFont description{};
-    for (int i = 0; i < FACE_NAME_CAPACITY - 1 && fonts->fontSettings.faceName[i] != 0; ++i) {
-        description.faceName[i] = fonts->fontSettings.faceName[i];
+    for (int i = 0; i < FACE_NAME_CAPACITY - 1 && settings.faceName[i] != 0; ++i) {
+        description.faceName[i] = settings.faceName[i];
     }
-    description.height = StyleHeight(fonts->fontSettings.fontSize, node->style);
-    description.weight = (node->style & PARA_BOLD) != 0 ? FW_BOLD : FW_NORMAL;
+    description.height = StyleHeight(settings.fontSize, style);
+    description.weight = (style & PARA_BOLD) != 0 ? FW_BOLD : FW_NORMAL;
+    return description;
+}
+
+void CreateStyleFont(const StyleFonts* fonts, FontCacheNode* node)
+{
+    LogFont description = StyleFontDescription(fonts->fontSettings, node->style);
     node->font = CreateFontIndirect(&description);
 }
 

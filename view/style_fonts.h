@@ -36,6 +36,10 @@ struct StyleFonts {
 // Fonts from `settings` (none chosen when null), cache entries taken with `allocate`.
 StyleFonts MakeStyleFonts(const FontSettings* settings, FontCacheAllocation allocate);
 
+// The description of the font of paragraph style `style` (flags & PARA_STYLE_MASK) made from
+// `settings`: the page's face, the style's height and weight.
+LogFont StyleFontDescription(const FontSettings& settings, uint8_t style);
+
 // Creates the font of `node->style` from fonts->fontSettings into node->font.
 void CreateStyleFont(const StyleFonts* fonts, FontCacheNode* node);
 

@@ -1,9 +1,12 @@
 #include <QApplication>
 #include <QKeySequence>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTranslator>
 
 #include "platform/application.h"
 #include "platform/menu.h"
@@ -23,7 +26,7 @@ namespace {
 
 constexpr unsigned MB_TYPE_MASK = 0xF;
 constexpr unsigned MB_ICON_MASK = 0xF0;
-constexpr const char* DEFAULT_CAPTION = "Error";
+constexpr std::u16string_view DEFAULT_CAPTION = u"Error";
 
 QMessageBox::StandardButtons ButtonsOf(unsigned type)
 {
@@ -70,8 +73,8 @@ QWidget* OwnerWidget(WindowHandle owner)
 
 int ShowQtMessageBox(WindowHandle owner, std::u16string_view text, const char16_t* caption, unsigned type)
 {
-    QString title = caption != nullptr ? QString::fromUtf16(caption) : QString::fromLatin1(DEFAULT_CAPTION);
-    QMessageBox box(IconOf(type), title, ToQString(text), ButtonsOf(type), OwnerWidget(owner));
+    QString title = Translated(caption != nullptr ? std::u16string_view(caption) : DEFAULT_CAPTION);
+    QMessageBox box(IconOf(type), title, Translated(text), ButtonsOf(type), OwnerWidget(owner));
     if ((type & MB_DEFBUTTON2) != 0 && (type & MB_TYPE_MASK) != MB_OK) {
         QList<QAbstractButton*> buttons = box.buttons();
         if (buttons.size() > 1) {
@@ -120,6 +123,20 @@ void InstallAccelerators(const AcceleratorResource* accelerators)
     }
 }
 
+// A Hebrew interface lays windows out from the right and has Qt's standard dialogs speak Hebrew,
+// when the system holds Qt's Hebrew translation.
+void UseInterfaceLanguage(QTranslator& qtTexts)
+{
+    if (CurrentInterfaceLanguage() != InterfaceLanguage::HEBREW) {
+        return;
+    }
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    if (qtTexts.load(QLocale(QLocale::Hebrew), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexts);
+    }
+}
+
 } // namespace
 
 struct PlatformApplication::Host {
@@ -140,6 +157,8 @@ struct PlatformApplication::Host {
     // Made first, so that fontconfig reads its configuration while the application connects.
     FontconfigWarmUp fontconfig;
     QApplication application;
+    // Qt's own texts (its standard dialogs' buttons and captions) in the interface's language.
+    QTranslator qtTexts;
 };
 
 PlatformApplication::PlatformApplication(int& argc, char** argv) : host_(std::make_unique<Host>(argc, argv))
@@ -152,6 +171,7 @@ PlatformApplication::PlatformApplication(int& argc, char** argv) : host_(std::ma
     SetMessageBoxHandler(ShowQtMessageBox);
     SetSaveFileHandler(ShowQtSaveFileDialog);
     SetQuitHandler(QuitQtLoop);
+    UseInterfaceLanguage(host_->qtTexts);
 }
 
 PlatformApplication::~PlatformApplication()

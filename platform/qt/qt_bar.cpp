@@ -178,7 +178,7 @@ WindowHandle SHCreateMenuBar(const MenuBarInfo& info)
         }
         auto* dropDown = new QToolButton(bar->widget());
         std::u16string_view text = LoadStringResource(info.instance, button.stringId);
-        dropDown->setText(ToQString(text));
+        dropDown->setText(Translated(text));
         QMenu* built = BuildPopup(*popup, window, dropDown);
         dropDown->setMenu(built);
         dropDown->setPopupMode(QToolButton::InstantPopup);
@@ -212,7 +212,7 @@ void ToolBarSetToolTips(WindowHandle bar, std::span<const std::u16string_view> t
     }
     toolBar->toolTips.clear();
     for (std::u16string_view tip : toolTips) {
-        toolBar->toolTips.push_back(ToQString(tip));
+        toolBar->toolTips.push_back(Translated(tip));
     }
 }
 

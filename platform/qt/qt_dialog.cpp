@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -72,7 +73,7 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, ModuleHandle module, Wi
 {
     QWidget* parent = OwnerWidget(owner);
     widget_ = new QtDialogWidget(this, parent);
-    widget_->setWindowTitle(ToQString(dialogTemplate.caption));
+    widget_->setWindowTitle(Translated(dialogTemplate.caption));
     widget_->setFont(font_);
     // The items live on the client area; the procedure hears of its size, not of keys or paints.
     // A dialog without items is one surface the procedure draws: it hears of keys and paints,
@@ -83,7 +84,7 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, ModuleHandle module, Wi
     auto* client = new QtClientArea(this, widget_, clientStyle);
     Attach(widget_, client);
     client->resized = [this] { DeliverSize(); };
-    okButton_ = new QPushButton(QStringLiteral("OK"), widget_);
+    okButton_ = new QPushButton(Translated(u"OK"), widget_);
     okButton_->setAutoDefault(false);
     okButton_->hide();
     QObject::connect(okButton_, &QPushButton::clicked, widget_, [this] { Command(IDOK_COMMAND, BN_CLICKED, nullptr); });
@@ -151,10 +152,15 @@ void QtDialog::LayOutFrame()
     if (!okButton_->isHidden()) {
         QSize hint = okButton_->sizeHint();
         strip = hint.height() + 2 * CAPTION_STRIP_MARGIN;
-        okButton_->setGeometry(widget_->width() - hint.width() - CAPTION_STRIP_MARGIN, CAPTION_STRIP_MARGIN,
-                               hint.width(), hint.height());
+        const QRect place(widget_->width() - hint.width() - CAPTION_STRIP_MARGIN, CAPTION_STRIP_MARGIN, hint.width(),
+                          hint.height());
+        okButton_->setGeometry(QStyle::visualRect(widget_->layoutDirection(), widget_->rect(), place));
     }
     client()->setGeometry(0, strip, widget_->width(), std::max(widget_->height() - strip, 0));
+    // Items placed from the right keep their distance from it as the width changes.
+    for (const auto& item : items_) {
+        item->Place();
+    }
 }
 
 void QtDialog::SizeChanging()

@@ -49,6 +49,9 @@ public:
     const QImage& DrawOwnerDrawn(unsigned state);
     // Reports a notification to the dialog's procedure as MSG_COMMAND.
     void Notify(uint16_t code);
+    // Puts the widget where its place from the left lands in its parent: mirrored when the
+    // parent lays out right to left, so that a dialog reads from the right.
+    void Place();
 
 private:
     QImage* SizedImage();
@@ -62,6 +65,7 @@ private:
     FontHandle fontHandle_ = nullptr;
     PlatformFont fontCopy_{};
     DeviceContextHandle paintDc_ = nullptr;
+    QRect place_; // as the template and the procedure see it, from the left
 };
 
 // A dialog from a template: a QDialog whose client area (below the caption strip that carries

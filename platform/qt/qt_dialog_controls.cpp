@@ -258,9 +258,9 @@ bool SetDlgItemText(WindowHandle dialog, int id, std::u16string_view text)
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         line->setText(ToQString(text));
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        button->setText(ToQString(text));
+        button->setText(Translated(text));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(ToQString(text));
+        label->setText(Translated(text));
     } else {
         return false;
     }

@@ -229,7 +229,7 @@ QWidget* CreateBitmapStatic(int bitmapId, ModuleHandle module, QWidget* parent)
 QWidget* CreateItemWidget(QtDialogItem* item, const DialogItemTemplate& itemTemplate, ModuleHandle module,
                           QWidget* parent)
 {
-    QString text = ToQString(itemTemplate.text);
+    QString text = Translated(itemTemplate.text);
     switch (itemTemplate.kind) {
     case DialogItemKind::LIST_BOX: return CreateListBox(item, itemTemplate.style, parent);
     case DialogItemKind::EDIT: {
@@ -283,17 +283,23 @@ QtDialogItem::QtDialogItem(QtDialog* dialog, const DialogItemTemplate& itemTempl
         widget_->setLayoutDirection(Qt::RightToLeft);
     }
     if (!itemTemplate.accessibleName.empty()) {
-        widget_->setAccessibleName(ToQString(itemTemplate.accessibleName));
+        widget_->setAccessibleName(Translated(itemTemplate.accessibleName));
     }
     widget_->setFocusPolicy(kind_ == DialogItemKind::STATIC_TEXT || kind_ == DialogItemKind::STATIC_BITMAP
                                 ? Qt::NoFocus
                                 : FocusPolicyOf(style_));
-    QRect place = dialog->MapDialogRect(itemTemplate.x, itemTemplate.y, itemTemplate.cx, itemTemplate.cy);
+    place_ = dialog->MapDialogRect(itemTemplate.x, itemTemplate.y, itemTemplate.cx, itemTemplate.cy);
     if (kind_ == DialogItemKind::STATIC_BITMAP) {
         // A bitmap static takes the size of its bitmap.
-        place.setSize(widget_->sizeHint());
+        place_.setSize(widget_->sizeHint());
     }
-    widget_->setGeometry(place);
+    Place();
+}
+
+void QtDialogItem::Place()
+{
+    QWidget* parent = widget_->parentWidget();
+    widget_->setGeometry(parent != nullptr ? QStyle::visualRect(parent->layoutDirection(), parent->rect(), place_) : place_);
 }
 
 QtDialogItem::~QtDialogItem()
@@ -340,13 +346,17 @@ Rect QtDialogItem::ClientRect() const
 
 Rect QtDialogItem::WindowRect() const
 {
-    QRect place = widget_->geometry();
+    // Read back from the left, whichever way the parent lays out.
+    QWidget* parent = widget_->parentWidget();
+    const QRect place = parent != nullptr ? QStyle::visualRect(parent->layoutDirection(), parent->rect(), widget_->geometry())
+                                          : widget_->geometry();
     return {place.left(), place.top(), place.right() + 1, place.bottom() + 1};
 }
 
 void QtDialogItem::Move(int x, int y, int width, int height, bool repaint)
 {
-    widget_->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
+    place_ = QRect(x, y, std::max(width, 0), std::max(height, 0));
+    Place();
     if (repaint) {
         widget_->update();
     }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include "platform/qt/qt_dialog.h"
@@ -28,17 +29,25 @@ QString FilterOf(const SaveFileKind& kind)
     return ToQString(kind.name) + QStringLiteral(" (*.") + ToQString(kind.extension) + QStringLiteral(")");
 }
 
+// The user's documents folder, or the home folder where there is none.
+QString StartFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder.isEmpty() || !QDir(folder).exists() ? QDir::homePath() : folder;
+}
+
 } // namespace
 
-bool ShowQtSaveFileDialog(WindowHandle owner, std::u16string_view title, const SaveFileKind* kinds, int kindCount,
-                          std::string* path)
+bool ShowQtSaveFileDialog(WindowHandle owner, std::u16string_view title, std::u16string_view suggestedName,
+                          const SaveFileKind* kinds, int kindCount, std::string* path)
 {
     QStringList filters;
     for (int i = 0; i < kindCount; ++i) {
         filters << FilterOf(kinds[i]);
     }
     QString chosenFilter = filters.isEmpty() ? QString() : filters.first();
-    QString chosen = QFileDialog::getSaveFileName(OwnerWidget(owner), ToQString(title), QDir::homePath(),
+    QString chosen = QFileDialog::getSaveFileName(OwnerWidget(owner), ToQString(title),
+                                                  QDir(StartFolder()).filePath(ToQString(suggestedName)),
                                                   filters.join(QStringLiteral(";;")), &chosenFilter);
     if (chosen.isEmpty()) {
         return false;

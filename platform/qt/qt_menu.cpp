@@ -41,8 +41,12 @@ unsigned QtMenu::ItemState(unsigned command) const
 
 QString MenuText(std::u16string_view text)
 {
-    QString result = ToQString(text);
-    result.replace(QChar(MENU_LABEL_MARK), QChar('\t'));
+    // The label is translated; the shortcut after the mark stays as the keys are named.
+    const size_t mark = text.find(MENU_LABEL_MARK);
+    QString result = Translated(text.substr(0, mark));
+    if (mark != std::u16string_view::npos) {
+        result += QChar('\t') + ToQString(text.substr(mark + 1));
+    }
     return result;
 }
 

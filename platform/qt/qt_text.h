@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/device_context.h"
+#include "platform/translation.h"
 
 // Text and rectangles between our layer's records and Qt's.
 
@@ -14,6 +15,9 @@ inline QString ToQString(std::u16string_view text)
 {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// An interface text (a resource's, a message's) in the interface's language.
+inline QString Translated(std::u16string_view english) { return ToQString(TranslateText(english)); }
 
 constexpr char16_t LEFT_TO_RIGHT_OVERRIDE = 0x202D;
 constexpr char16_t POP_DIRECTIONAL_FORMATTING = 0x202C;

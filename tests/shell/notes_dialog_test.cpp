@@ -169,7 +169,7 @@ TEST_F(NotesDialogTest, TheDeleteKeyRemovesTheSelectedNoteAfterAsking)
 
 // The export command with the save dialog answered by the test.
 std::string chosenPath;
-bool AnswerSaveDialog(WindowHandle, std::u16string_view, const SaveFileKind* kinds, int kindCount, std::string* path)
+bool AnswerSaveDialog(WindowHandle, std::u16string_view, std::u16string_view, const SaveFileKind* kinds, int kindCount, std::string* path)
 {
     EXPECT_EQ(kindCount, 2);
     EXPECT_EQ(kinds[0].extension, u"md");

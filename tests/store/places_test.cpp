@@ -72,6 +72,11 @@ TEST_F(PlacesTest, ReadsWhatPeopleType)
         {u"Ps 23:1 - 3", {PSALMS, 23, 1, 3}},
         {u"Ps 119:176", {PSALMS, 119, 176, 176}},
         {u"Prov 31:31", {PROVERBS, 31, 31, 31}},
+        {u"תהלים כג-כד", {PSALMS, 23, 0, 0, 24}},
+        {u"Ps 23 - 24", {PSALMS, 23, 0, 0, 24}},
+        {u"23-24", {PSALMS, 23, 0, 0, 24}},
+        {u"משלי ל–לא", {PROVERBS, 30, 0, 0, 31}},
+        {u"תהלים כג-כג", {PSALMS, 23, 0, 0}},
     };
     for (const GoodCase& c : cases) {
         Place place{};
@@ -114,6 +119,11 @@ TEST_F(PlacesTest, SaysWhatItDidNotUnderstand)
         {u"תהלים ים", u"cannot read the place: תהלים ים"},
         {u"119:97:1", u"cannot read the place: 119:97:1"},
         {u"1234", u"cannot read the place: 1234"},
+        {u"Ps 24-23", u"the range ends before it starts: Ps 24-23"},
+        {u"Ps 149-151", u"תהלים has 150 chapters"},
+        {u"Ps 23-", u"cannot read the place: Ps 23-"},
+        {u"Ps 23-24:1", u"cannot read the place: Ps 23-24:1"},
+        {u"Ps 23:1-24:2", u"cannot read the place: Ps 23:1-24:2"},
     };
     for (const BadCase& c : cases) {
         Place place{PROVERBS, 7, 7, 7};
@@ -140,6 +150,8 @@ TEST_F(PlacesTest, WritesEveryBookAsItsIndexNamesIt)
         {u"שיר השירים ב:טז", {SONG_OF_SONGS, 2, 16, 16}},
         {u"שיר השירים ח", {SONG_OF_SONGS, 8, 0, 0}},
         {u"תהלים כג:א-ג", {PSALMS, 23, 1, 3}},
+        {u"תהלים כג-כד", {PSALMS, 23, 0, 0, 24}},
+        {u"שיר השירים א-ח", {SONG_OF_SONGS, 1, 0, 0, 8}},
     };
     for (const GoodCase& c : cases) {
         EXPECT_EQ(Utf16ToUtf8(FormatPlace(c.place)), Utf16ToUtf8(c.typed));

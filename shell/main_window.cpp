@@ -21,6 +21,7 @@
 #include "shell/full_screen.h"
 #include "shell/index_dialog.h"
 #include "shell/menu_bar_setup.h"
+#include "shell/page_selection.h"
 #include "shell/reading_view_setup.h"
 #include "shell/settings_load_save.h"
 #include "shell/todays_portion.h"
@@ -248,6 +249,9 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
         return 0;
     case MSG_KEY_DOWN:
         DropPlaceHighlight(window);
+        if (HandleSelectionKey(window, static_cast<unsigned>(wParam))) {
+            return KEY_HANDLED;
+        }
         return HandleKey(window, static_cast<unsigned>(wParam)) ? KEY_HANDLED : KEY_NOT_IN_TABLE;
     case MSG_GO_TO_VERSES:
         GoToVerseNumbers(window, UnpackVerses(wParam));
@@ -269,10 +273,11 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
         }
         return 0;
     case MSG_LBUTTON_DOWN:
-        if (appState.view != nullptr) {
-            PackedPoint at = UnpackPoint(lParam);
-            TapToPage(window, appState.view, at.x, at.y);
-        }
+    case MSG_MOUSE_MOVE:
+    case MSG_LBUTTON_UP:
+    case MSG_LBUTTON_DBLCLK:
+    case MSG_LBUTTON_TRIPLE_CLICK:
+        HandlePageMouse(window, message, wParam, lParam);
         return 0;
     case MSG_CLOSE_READER:
         DestroyWindow(window);

@@ -5,6 +5,7 @@
 #include "view/article_view.h"
 #include "view/line_labels.h"
 #include "view/row_walk.h"
+#include "view/text_selection.h"
 
 void DrawTextRun(DeviceContextHandle dc, const uint8_t* text, int count, int x, int y, int width, int height)
 {
@@ -83,8 +84,7 @@ int PaintPage(ArticleView* view, bool erase)
     }
     SelectObject(dc, previousFont);
     SetTextColor(dc, previousColor);
-    if (view->selStart != 0 || view->selEnd != 0) {
-        return PaintSelection(view);
-    }
-    return 0;
+    const int result = view->selStart != 0 || view->selEnd != 0 ? PaintSelection(view) : 0;
+    PaintTextSelection(view);
+    return result;
 }

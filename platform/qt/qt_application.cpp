@@ -9,6 +9,7 @@
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
+#include "platform/qt/qt_desktop_queries.h"
 #include "platform/qt/fontconfig_warm_up.h"
 #include "platform/qt/qt_app_style.h"
 #include "platform/qt/qt_dialog.h"
@@ -150,12 +151,14 @@ PlatformApplication::PlatformApplication(int& argc, char** argv) : host_(std::ma
     QApplication::setQuitOnLastWindowClosed(false);
     SetMessageBoxHandler(ShowQtMessageBox);
     SetQuitHandler(QuitQtLoop);
+    SetDesktopQueries(QtDesktopQueries());
 }
 
 PlatformApplication::~PlatformApplication()
 {
     SetMessageBoxHandler(nullptr);
     SetQuitHandler(nullptr);
+    SetDesktopQueries(nullptr);
 }
 
 int RunMessageLoop(const AcceleratorResource* accelerators)

@@ -1,0 +1,50 @@
+#include "shell/page_selection.h"
+
+#include "platform/desktop_queries.h"
+#include "platform/message_arguments.h"
+#include "platform/window_messages.h"
+#include "state/app_state.h"
+#include "view/article_view.h"
+#include "view/page_mouse.h"
+#include "view/text_selection.h"
+
+bool HandlePageMouse(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    ArticleView* view = appState.view;
+    const PackedPoint at = UnpackPoint(lParam);
+    switch (message) {
+    case MSG_LBUTTON_DOWN: PagePressed(window, view, at.x, at.y, static_cast<unsigned>(wParam)); return true;
+    case MSG_MOUSE_MOVE: PageDragged(window, view, at.x, at.y); return true;
+    case MSG_LBUTTON_UP: PageReleased(window, view); return true;
+    case MSG_LBUTTON_DBLCLK: PageDoubleClicked(window, view, at.x, at.y); return true;
+    case MSG_LBUTTON_TRIPLE_CLICK: PageTripleClicked(window, view, at.x, at.y); return true;
+    default: return false;
+    }
+}
+
+bool HandleSelectionKey(WindowHandle window, unsigned key)
+{
+    ArticleView* view = appState.view;
+    if (view == nullptr) {
+        return false;
+    }
+    if (key == VK_ESCAPE) {
+        DropTextSelection(window);
+        return true;
+    }
+    if ((key == VK_UP || key == VK_DOWN) && GetKeyState(VK_SHIFT) < 0) {
+        ExtendSelectionByRows(view, key == VK_UP ? -1 : 1);
+        PaintPage(view, true);
+        UpdateScrollBar(window);
+        return true;
+    }
+    return false;
+}
+
+void DropTextSelection(WindowHandle window)
+{
+    if (ClearTextSelection(appState.view)) {
+        PaintPage(appState.view, true);
+        UpdateScrollBar(window);
+    }
+}

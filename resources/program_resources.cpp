@@ -23,6 +23,10 @@ constexpr MenuItemResource FILE_ITEMS[] = {
     {0, u""},
     {CMD_COPY, u"&Copy\bCtrl+C"},
     {CMD_APPEND, u"&Append to ClipBoard\bCtrl+E"},
+    {CMD_CITATION_AFTER, u"Citation A&fter"},
+    {CMD_CITATION_BEFORE, u"Citation &Before"},
+    {CMD_CITATION_NONE, u"&No Citation"},
+    {0, u""},
     {CMD_EXIT, u"E&xit\bCtrl+Q"},
 };
 

@@ -47,6 +47,10 @@ enum Command : unsigned {
     CMD_ZOOM_OUT = 40011,
     CMD_ZOOM_RESET = 40012,
     CMD_FULL_SCREEN = 40013,
+    CMD_CITATION_AFTER = 40014, // where a copied selection names its place, radio items of File
+    CMD_CITATION_BEFORE = 40015,
+    CMD_CITATION_NONE = 40016,
+    CMD_COPY_CHAPTER = 40017, // the page's context menu: the chapter whatever is selected
 };
 
 // Items of the font dialog, the search dialog, the About box, the Go To and Find All dialogs.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "export/clipboard_export.h"
+#include "export/selection_copy.h"
 #include "index/bookmarks.h"
 #include "index/go_to_place.h"
 #include "index/navigation.h"
@@ -17,6 +18,7 @@
 #include "shell/about_dialog.h"
 #include "shell/go_to_dialog.h"
 #include "shell/check_marks.h"
+#include "shell/citation_menu.h"
 #include "shell/font_dialog.h"
 #include "shell/full_screen.h"
 #include "shell/index_dialog.h"
@@ -128,6 +130,7 @@ void HandleCreate(WindowHandle window)
     UpdateReverseCheck(window, CHECK_MODE_SET);
     UpdateBookmarkCheck(window, CHECK_MODE_SET);
     UpdateFullScreenCheck();
+    UpdateCitationChecks();
     ShowPlaceInTitle(window);
 }
 
@@ -211,10 +214,18 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
         ToggleFullScreen(window);
         return COMMAND_HANDLED;
     case CMD_COPY:
-        CopyArticle(appState.view, 0);
+        CopyPageText(appState.view, 0);
         return COMMAND_HANDLED;
     case CMD_APPEND:
-        CopyArticle(appState.view, 1);
+        CopyPageText(appState.view, 1);
+        return COMMAND_HANDLED;
+    case CMD_COPY_CHAPTER:
+        CopyArticle(appState.view, 0);
+        return COMMAND_HANDLED;
+    case CMD_CITATION_AFTER:
+    case CMD_CITATION_BEFORE:
+    case CMD_CITATION_NONE:
+        ChooseCitation(CommandId(wParam));
         return COMMAND_HANDLED;
     default:
         return COMMAND_NOT_HANDLED;

@@ -29,6 +29,8 @@ inline constexpr const char16_t* SEARCH_FOLD_FINALS_VALUE = u"SearchFinalsMatchP
 inline constexpr const char16_t* SEARCH_WHOLE_WORDS_VALUE = u"SearchWholeWords";
 // Find All's last patterns, newest first, each ended by a line feed.
 inline constexpr const char16_t* FIND_ALL_PATTERNS_VALUE = u"FindAllPatterns";
+// Where a copied selection names its place: 0 after the text, 1 before it, 2 nowhere.
+inline constexpr const char16_t* CITATION_VALUE = u"Citation";
 
 // Values of MAKER_KEY.
 inline constexpr const char16_t* IGNORE_ACTIVATE_VALUE = u"IgnoreActivate";

@@ -51,6 +51,7 @@ enum Command : unsigned {
     CMD_CITATION_BEFORE = 40015,
     CMD_CITATION_NONE = 40016,
     CMD_COPY_CHAPTER = 40017, // the page's context menu: the chapter whatever is selected
+    CMD_FIND_ALL_WORD = 40018, // the page's context menu: Find All of the word under the pointer
 };
 
 // Items of the font dialog, the search dialog, the About box, the Go To and Find All dialogs.

@@ -23,6 +23,7 @@
 #include "shell/full_screen.h"
 #include "shell/index_dialog.h"
 #include "shell/menu_bar_setup.h"
+#include "shell/page_context_menu.h"
 #include "shell/page_selection.h"
 #include "shell/reading_view_setup.h"
 #include "shell/settings_load_save.h"
@@ -289,6 +290,9 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
     case MSG_LBUTTON_DBLCLK:
     case MSG_LBUTTON_TRIPLE_CLICK:
         HandlePageMouse(window, message, wParam, lParam);
+        return 0;
+    case MSG_CONTEXT_MENU:
+        ShowPageContextMenu(window, lParam);
         return 0;
     case MSG_CLOSE_READER:
         DestroyWindow(window);

@@ -216,7 +216,7 @@ uint16_t ReadingPositionAt(ArticleView* view, int x, int y)
     return ReadingOfStoredGap(span, StoredGapAtX(view, line, run, x));
 }
 
-bool SelectWordAt(ArticleView* view, int x, int y)
+bool StoredWordAt(ArticleView* view, int x, int y, StoredRange* word)
 {
     if (view == nullptr || view->text == nullptr || view->lines == nullptr) {
         return false;
@@ -238,8 +238,19 @@ bool SelectWordAt(ArticleView* view, int x, int y)
             ++end;
         }
     }
-    const uint16_t a = ReadingOfStoredGap(span, begin);
-    const uint16_t b = ReadingOfStoredGap(span, end);
+    *word = StoredRange{begin, end};
+    return true;
+}
+
+bool SelectWordAt(ArticleView* view, int x, int y)
+{
+    StoredRange word{};
+    if (!StoredWordAt(view, x, y, &word)) {
+        return false;
+    }
+    const ParagraphSpan span = ParagraphAt(view->text, static_cast<uint16_t>(word.begin));
+    const uint16_t a = ReadingOfStoredGap(span, word.begin);
+    const uint16_t b = ReadingOfStoredGap(span, word.end);
     SetTextSelection(view, std::min(a, b), std::max(a, b));
     return true;
 }

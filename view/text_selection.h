@@ -48,8 +48,12 @@ bool ClearTextSelection(ArticleView* view);
 // below them all), the place between two characters nearest to x. 0 without text or lines.
 uint16_t ReadingPositionAt(ArticleView* view, int x, int y);
 
-// The word (a run of letters; another character alone) under a point; the paragraph (a verse)
-// under a point. False when no text line lies there.
+// The stored characters of the word under a point: a run of letters, or the one other character
+// there. False when no text line lies there.
+bool StoredWordAt(ArticleView* view, int x, int y, StoredRange* word);
+
+// Selects the word (as StoredWordAt finds it) under a point; the paragraph (a verse) under a
+// point. False when no text line lies there.
 bool SelectWordAt(ArticleView* view, int x, int y);
 bool SelectParagraphAt(ArticleView* view, int x, int y);
 

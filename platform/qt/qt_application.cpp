@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "platform/qt/qt_desktop_queries.h"
+#include "platform/qt/qt_popup_menu.h"
 #include "platform/qt/fontconfig_warm_up.h"
 #include "platform/qt/qt_app_style.h"
 #include "platform/qt/qt_dialog.h"
@@ -152,6 +153,7 @@ PlatformApplication::PlatformApplication(int& argc, char** argv) : host_(std::ma
     SetMessageBoxHandler(ShowQtMessageBox);
     SetQuitHandler(QuitQtLoop);
     SetDesktopQueries(QtDesktopQueries());
+    SetPopupMenuHandler(ShowQtPopupMenu);
 }
 
 PlatformApplication::~PlatformApplication()
@@ -159,6 +161,7 @@ PlatformApplication::~PlatformApplication()
     SetMessageBoxHandler(nullptr);
     SetQuitHandler(nullptr);
     SetDesktopQueries(nullptr);
+    SetPopupMenuHandler(nullptr);
 }
 
 int RunMessageLoop(const AcceleratorResource* accelerators)

@@ -36,9 +36,19 @@ enum WindowMessage : unsigned {
     MSG_GO_TO_VERSES = 0x8002, // wParam: an article and verses as PackVerses (hand_over.h) packs them
     // Ours: the third press of a triple click, to a window that asks for double clicks.
     MSG_LBUTTON_TRIPLE_CLICK = 0x8003,
+    // Ours: the accessibility layer asks where the selection lies in the text MSG_GET_VISIBLE_TEXT
+    // gives. lParam points to a VisibleTextSpan the procedure fills; the result is
+    // VISIBLE_TEXT_GIVEN when it did, 0 when nothing selected is shown.
+    MSG_GET_VISIBLE_SELECTION = 0x8004,
 };
 
 constexpr intptr_t VISIBLE_TEXT_GIVEN = 1;
+
+// Offsets in the visible text: the first character and just past the last.
+struct VisibleTextSpan {
+    int start;
+    int end;
+};
 
 // MSG_MOUSE_WHEEL: the turn of one notch, and the low word's bit for Ctrl held down; the mouse
 // messages' keys (wParam) use the same bits.

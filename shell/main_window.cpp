@@ -186,6 +186,7 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
         return COMMAND_HANDLED;
     case CMD_GO_TO:
         RunGoToDialog(window);
+        OfferChangedSelection();
         return COMMAND_HANDLED;
     case CMD_FIND_ALL:
         OpenFindAllDialog(window);
@@ -267,6 +268,7 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
         return HandleKey(window, static_cast<unsigned>(wParam)) ? KEY_HANDLED : KEY_NOT_IN_TABLE;
     case MSG_GO_TO_VERSES:
         GoToVerseNumbers(window, UnpackVerses(wParam));
+        OfferChangedSelection();
         return 0;
     case MSG_COMMAND:
         if (HandleCommand(window, wParam) == COMMAND_HANDLED) {
@@ -303,6 +305,8 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
         }
         *reinterpret_cast<std::u16string*>(lParam) = VisibleTextInReadingOrder(appState.view);
         return VISIBLE_TEXT_GIVEN;
+    case MSG_GET_VISIBLE_SELECTION:
+        return lParam != 0 && ShownSelection(reinterpret_cast<VisibleTextSpan*>(lParam)) ? VISIBLE_TEXT_GIVEN : 0;
     default:
         return DefWindowProc(window, message, wParam, lParam);
     }

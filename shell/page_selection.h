@@ -17,3 +17,12 @@ bool HandleSelectionKey(WindowHandle window, unsigned key);
 
 // Takes the selection away and repaints, when there is one.
 void DropTextSelection(WindowHandle window);
+
+// Offers the selection's text as the desktop's selection (X11's PRIMARY) when it is another than
+// the one offered last. A selection taken away leaves what was offered, as other programs do.
+void OfferChangedSelection();
+
+// Where the selection lies in the text the page gives a screen reader; false when none of it is
+// shown.
+struct VisibleTextSpan;
+bool ShownSelection(VisibleTextSpan* span);

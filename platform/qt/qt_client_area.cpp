@@ -310,6 +310,17 @@ std::u16string QtClientArea::VisibleText() const
     return text;
 }
 
+bool QtClientArea::VisibleSelection(int* start, int* end) const
+{
+    VisibleTextSpan span{};
+    if (detached_ || owner_->Send(MSG_GET_VISIBLE_SELECTION, 0, reinterpret_cast<intptr_t>(&span)) != VISIBLE_TEXT_GIVEN) {
+        return false;
+    }
+    *start = span.start;
+    *end = span.end;
+    return true;
+}
+
 void QtClientArea::paintEvent(QPaintEvent* event)
 {
     inWindowPaint_ = style_.paintRequests && PaintingWindowBuffer();

@@ -71,6 +71,9 @@ public:
     // The text the owner's page shows, in reading order (MSG_GET_VISIBLE_TEXT); empty from an
     // owner that shows none. A window's area offers it to screen readers.
     std::u16string VisibleText() const;
+    // Where the owner's selection lies in that text (MSG_GET_VISIBLE_SELECTION); false when none
+    // of it is shown.
+    bool VisibleSelection(int* start, int* end) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

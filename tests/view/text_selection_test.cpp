@@ -9,8 +9,10 @@
 #include "tests/view/view_fixture.h"
 #include "view/article_view.h"
 #include "view/page_mouse.h"
+#include "view/selected_text.h"
 #include "view/selection_colors.h"
 #include "view/text_selection.h"
+#include "view/visible_text.h"
 
 namespace {
 
@@ -243,6 +245,59 @@ TEST_F(TextSelectionTest, DrawnInTheDesktopColoursWhereverTheCharactersFall)
     dc.Clear();
     PaintPage(view, true);
     EXPECT_EQ(SelectedRuns(), (std::vector<std::string>{"ponm@15", "tsrq@90"}));
+}
+
+// Test letters as the desktop and a screen reader get them: Unicode Hebrew from alef.
+std::u16string AsHebrew(const std::string& letters)
+{
+    std::u16string out;
+    for (char c : letters) {
+        out += c >= 'a' && c <= '{' ? static_cast<char16_t>(u'\u05D0' + (c - 'a')) : static_cast<char16_t>(c);
+    }
+    return out;
+}
+
+TEST_F(TextSelectionTest, TheSelectedTextAndWhereAScreenReaderFindsIt)
+{
+    struct Case {
+        const char* name;
+        int fromRow;
+        int fromX;
+        int toRow;
+        int toX;
+        std::string text; // paragraphs joined by line feeds
+    };
+    const Case cases[] = {
+        {"within a line", 0, GapX(5), 0, GapX(9), "efgh"},
+        {"across two paragraphs", 1, GapX(0), 3, GapX(3), "qrst uvwx\nbcd"},
+    };
+    LayOut(TWO_VERSES, PAGE_WIDTH);
+    PaintPage(view, true);
+    const std::u16string page = VisibleTextInReadingOrder(view);
+    for (const Case& c : cases) {
+        Drag(c.fromRow, c.fromX, RowY(c.toRow), c.toX);
+        EXPECT_EQ(SelectedTextInReadingOrder(view), AsHebrew(c.text)) << c.name;
+        VisibleRange range{};
+        ASSERT_TRUE(VisibleSelection(view, &range)) << c.name;
+        EXPECT_EQ(page.substr(static_cast<size_t>(range.start), static_cast<size_t>(range.end - range.start)),
+                  AsHebrew(c.text))
+            << c.name;
+    }
+    // Across a line break inside a paragraph: the break's space is selected, the screen reader's
+    // text has a line feed there.
+    Drag(0, GapX(15), RowY(1), 65 + 5 * (29 - 24));
+    EXPECT_EQ(SelectedTextInReadingOrder(view), AsHebrew("mnop qrst"));
+    VisibleRange range{};
+    ASSERT_TRUE(VisibleSelection(view, &range));
+    EXPECT_EQ(page.substr(static_cast<size_t>(range.start), static_cast<size_t>(range.end - range.start)),
+              AsHebrew("mnop\nqrst"));
+
+    // Scrolled off the page, nothing selected is shown.
+    Drag(0, GapX(5), RowY(0), GapX(9));
+    view->topLine = 3;
+    EXPECT_FALSE(VisibleSelection(view, &range));
+    ClearTextSelection(view);
+    EXPECT_EQ(SelectedTextInReadingOrder(view), u"");
 }
 
 TEST_F(TextSelectionTest, ANewArticleAndEscapeTakeTheSelectionAway)

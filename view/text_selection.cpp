@@ -255,12 +255,11 @@ bool SelectWordAt(ArticleView* view, int x, int y)
     return true;
 }
 
-bool SelectParagraphAt(ArticleView* view, int x, int y)
+bool SelectParagraphAt(ArticleView* view, int, int y)
 {
     if (view == nullptr || view->text == nullptr || view->lines == nullptr) {
         return false;
     }
-    static_cast<void>(x);
     const LineAtY at = FindLineAtY(view, y);
     if (at.index < 0 || IsRuleRecord(view->lines[at.index].flags)) {
         return false;

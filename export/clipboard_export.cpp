@@ -138,16 +138,21 @@ void CopyArticle(ArticleView* view, int append)
     if (buffer == nullptr) {
         return;
     }
+    const int result = ArticleToText(view->text, buffer, size, ExportLetterMapping());
+    if (result == ARTICLE_TEXT_DONE) {
+        PutTextOnClipboard(buffer, append);
+    }
+    std::free(buffer);
+}
+
+LetterMapping ExportLetterMapping()
+{
     // The export takes the page's order the other way round.
     LetterMapping mapping = PageLetterMapping();
     if (mapping.base >= UNICODE_MAPPING_MIN_BASE) {
         mapping.readingOrder = !mapping.readingOrder;
     }
-    const int result = ArticleToText(view->text, buffer, size, mapping);
-    if (result == ARTICLE_TEXT_DONE) {
-        PutTextOnClipboard(buffer, append);
-    }
-    std::free(buffer);
+    return mapping;
 }
 
 void PutTextOnClipboard(const char16_t* units, int append)

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "store/letter_code.h"
+
 struct ArticleView;
 
 // "&Copy" and "&Append to ClipBoard": the view's article on the clipboard. With the Unicode Hebrew
@@ -18,6 +20,10 @@ constexpr const char16_t* RTF_FORMAT_NAME = u"Rich Text Format";
 // Puts the view's article on the clipboard, after what it holds when `append` is 1. Nothing
 // happens without a view or text.
 void CopyArticle(ArticleView* view, int append);
+
+// The mapping the export writes letters in: the page's, in reading order with a Unicode mapping
+// exactly when the page is not.
+LetterMapping ExportLetterMapping();
 
 // Places the NUL-terminated `units` on the clipboard as the mapping asks: as Unicode text, after
 // the clipboard's text when appending, or through PutRtfOnClipboard.

@@ -7,6 +7,7 @@
 #include "store/records.h"
 #include "store/verses.h"
 #include "view/article_view.h"
+#include "view/text_selection.h"
 
 int ShowPlace(WindowHandle window, const Place& place)
 {
@@ -29,6 +30,8 @@ int ShowPlace(WindowHandle window, const Place& place)
     view->selStart = static_cast<uint16_t>(ParagraphText(first) - view->text);
     view->selEnd = static_cast<uint16_t>(lastText + std::strlen(reinterpret_cast<const char*>(lastText)) - view->text);
     view->selectionUntilKey = true;
+    // The verses are also selected, whole, ready to be copied with their place.
+    SetTextSelection(view, view->selStart, view->selEnd);
     RepaintView(window, PAINT_ALL);
     return PLACE_SHOWN;
 }

@@ -15,7 +15,8 @@ constexpr int PLACE_NOT_SHOWN = 1; // no such chapter or verse, or the chapter c
 int GoToPlace(WindowHandle window, const Place& place);
 
 // The view already shows the place's chapter: its first verse's first row becomes the top row
-// (as far as the page can scroll) and its verses the selection, and the page is repainted.
+// (as far as the page can scroll), its verses are highlighted until the next key and selected
+// whole (view/text_selection.h) until the selection is taken away, and the page is repainted.
 int ShowPlace(WindowHandle window, const Place& place);
 
 // Takes away a place's highlight, if the view shows one, and repaints: the next key does this.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/handles.h"
 
 // The system clipboard, opened and closed around each use and never held.
@@ -44,3 +46,7 @@ bool SetClipboardData(unsigned format, void* block);
 // Closes the clipboard; after EmptyClipboard it now holds exactly the formats set since. False
 // when it was not open.
 bool CloseClipboard();
+
+// Offers `text` as the desktop's current selection, which other programs paste with the middle
+// button (X11's PRIMARY), where the desktop has one; does nothing elsewhere. Line feeds as given.
+void OfferSelectionText(std::u16string_view text);

@@ -29,6 +29,10 @@ constexpr MenuItemResource FILE_ITEMS[] = {
     {CMD_EXPORT_NOTES, u"Export Notes..."},
     {CMD_PRINT, u"&Print...\bCtrl+P"},
     {CMD_EXPORT_PDF, u"Export &PDF..."},
+    {CMD_CITATION_AFTER, u"Citation A&fter"},
+    {CMD_CITATION_BEFORE, u"Citation &Before"},
+    {CMD_CITATION_NONE, u"&No Citation"},
+    {0, u""},
     {CMD_EXIT, u"E&xit\bCtrl+Q"},
 };
 

@@ -55,6 +55,11 @@ enum Command : unsigned {
     CMD_NIGHT = 40014,
     CMD_PRINT = 40015,
     CMD_EXPORT_PDF = 40016,
+    CMD_CITATION_AFTER = 40017, // where a copied selection names its place, radio items of File
+    CMD_CITATION_BEFORE = 40018,
+    CMD_CITATION_NONE = 40019,
+    CMD_COPY_CHAPTER = 40020, // the page's context menu: the chapter whatever is selected
+    CMD_FIND_ALL_WORD = 40021, // the page's context menu: Find All of the word under the pointer
 };
 
 // Items of the font dialog, the search dialog, the About box, the Go To, Find All, Note and Notes dialogs.

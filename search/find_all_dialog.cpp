@@ -251,6 +251,17 @@ WindowHandle OpenFindAllDialog(WindowHandle owner)
                              reinterpret_cast<intptr_t>(&findAll));
 }
 
+WindowHandle FindAllOfWord(WindowHandle owner, const uint8_t* word)
+{
+    WindowHandle dialog = OpenFindAllDialog(owner);
+    if (dialog == nullptr) {
+        return nullptr;
+    }
+    ShowPattern(dialog, FIND_PATTERN_EDIT_ID, word);
+    ListHits(dialog, findAll);
+    return dialog;
+}
+
 void CloseFindAllDialog()
 {
     if (findAll.dialog != nullptr) {

@@ -37,6 +37,10 @@ struct FindAllDialogState {
 // or null when it cannot be made.
 WindowHandle OpenFindAllDialog(WindowHandle owner);
 
+// Opens the dialog as OpenFindAllDialog does with `word` (letter code as stored, NUL-terminated)
+// as its pattern, and lists its places.
+WindowHandle FindAllOfWord(WindowHandle owner, const uint8_t* word);
+
 // Destroys the dialog, if any (its owner is going).
 void CloseFindAllDialog();
 

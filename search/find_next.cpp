@@ -8,6 +8,7 @@
 #include "store/article_loader.h"
 #include "store/letter_code.h"
 #include "view/article_view.h"
+#include "view/text_selection.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ constexpr unsigned LOW_BYTE = 0xFF;
 
 void ShowMatch(WindowHandle window, ArticleView* view, uint16_t hit, uint16_t matchLength)
 {
+    // The hit is what the page now points at: a selection made before would compete with it.
+    ClearTextSelection(view);
     ScrollToOffset(view, hit);
     RepaintView(nullptr, PAINT_ALL);
     view->selStart = static_cast<uint16_t>(hit - matchLength + 1);

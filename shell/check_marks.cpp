@@ -5,9 +5,6 @@
 #include "resources/resource_ids.h"
 #include "state/app_state.h"
 
-namespace {
-
-// The popup holding an item: the bottom bar's drop-down button, or the command bar's one menu.
 MenuHandle FindPopup(unsigned buttonCommand)
 {
     if (appState.menuBar == nullptr) {
@@ -18,8 +15,6 @@ MenuHandle FindPopup(unsigned buttonCommand)
     }
     return CommandBarGetMenu(appState.menuBar, 0);
 }
-
-} // namespace
 
 int SetMenuCheck(MenuHandle menu, int mode, unsigned command, unsigned value)
 {

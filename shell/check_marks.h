@@ -5,6 +5,10 @@
 
 // Check marks of "Re&verse" and "&Bookmark", found through whichever bar the main window has.
 
+// The popup holding an item: the bottom bar's drop-down button (CMD_MENU_FILE, CMD_MENU_GO), or
+// the command bar's one menu. Null without a bar.
+MenuHandle FindPopup(unsigned buttonCommand);
+
 constexpr int CHECK_MODE_TOGGLE = 0;
 constexpr int CHECK_MODE_SET = 1;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "export/clipboard_export.h"
+#include "export/selection_copy.h"
 #include "index/bookmarks.h"
 #include "index/go_to_place.h"
 #include "index/navigation.h"
@@ -17,6 +18,7 @@
 #include "shell/about_dialog.h"
 #include "shell/go_to_dialog.h"
 #include "shell/check_marks.h"
+#include "shell/citation_menu.h"
 #include "shell/font_dialog.h"
 #include "shell/full_screen.h"
 #include "shell/index_dialog.h"
@@ -25,6 +27,8 @@
 #include "shell/night_mode.h"
 #include "shell/note_commands.h"
 #include "shell/print_command.h"
+#include "shell/page_context_menu.h"
+#include "shell/page_selection.h"
 #include "shell/reading_view_setup.h"
 #include "shell/settings_load_save.h"
 #include "shell/todays_banner.h"
@@ -135,6 +139,7 @@ void HandleCreate(WindowHandle window)
     UpdateBookmarkCheck(window, CHECK_MODE_SET);
     UpdateFullScreenCheck();
     UpdateNightCheck();
+    UpdateCitationChecks();
     ShowPlaceInTitle(window);
 }
 
@@ -189,6 +194,7 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
         return COMMAND_HANDLED;
     case CMD_GO_TO:
         RunGoToDialog(window);
+        OfferChangedSelection();
         return COMMAND_HANDLED;
     case CMD_FIND_ALL:
         OpenFindAllDialog(window);
@@ -230,10 +236,18 @@ int HandleCommand(WindowHandle window, uintptr_t wParam)
         ToggleNightMode(window);
         return COMMAND_HANDLED;
     case CMD_COPY:
-        CopyArticle(appState.view, 0);
+        CopyPageText(appState.view, 0);
         return COMMAND_HANDLED;
     case CMD_APPEND:
-        CopyArticle(appState.view, 1);
+        CopyPageText(appState.view, 1);
+        return COMMAND_HANDLED;
+    case CMD_COPY_CHAPTER:
+        CopyArticle(appState.view, 0);
+        return COMMAND_HANDLED;
+    case CMD_CITATION_AFTER:
+    case CMD_CITATION_BEFORE:
+    case CMD_CITATION_NONE:
+        ChooseCitation(CommandId(wParam));
         return COMMAND_HANDLED;
     case CMD_PRINT:
         PrintPlaceOnPrinter(window);
@@ -277,9 +291,13 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
     case MSG_KEY_DOWN:
         DropPlaceHighlight(window);
         DropTodaysBanner(window, true);
+        if (HandleSelectionKey(window, static_cast<unsigned>(wParam))) {
+            return KEY_HANDLED;
+        }
         return HandleKey(window, static_cast<unsigned>(wParam)) ? KEY_HANDLED : KEY_NOT_IN_TABLE;
     case MSG_GO_TO_VERSES:
         GoToVerseNumbers(window, UnpackVerses(wParam));
+        OfferChangedSelection();
         return 0;
     case MSG_COMMAND:
         // A command comes from a key or a click as well: either takes the day's banner away.
@@ -309,10 +327,20 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
     case MSG_LBUTTON_DOWN:
         if (appState.view != nullptr) {
             PackedPoint at = UnpackPoint(lParam);
-            if (!OpenNoteOfMark(window, at.x, at.y)) {
-                TapToPage(window, appState.view, at.x, at.y);
+            if (OpenNoteOfMark(window, at.x, at.y)) {
+                return 0;
             }
         }
+        HandlePageMouse(window, message, wParam, lParam);
+        return 0;
+    case MSG_MOUSE_MOVE:
+    case MSG_LBUTTON_UP:
+    case MSG_LBUTTON_DBLCLK:
+    case MSG_LBUTTON_TRIPLE_CLICK:
+        HandlePageMouse(window, message, wParam, lParam);
+        return 0;
+    case MSG_CONTEXT_MENU:
+        ShowPageContextMenu(window, lParam);
         return 0;
     case MSG_CLOSE_READER:
         DestroyWindow(window);
@@ -323,6 +351,8 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
         }
         *reinterpret_cast<std::u16string*>(lParam) = VisibleTextInReadingOrder(appState.view);
         return VISIBLE_TEXT_GIVEN;
+    case MSG_GET_VISIBLE_SELECTION:
+        return lParam != 0 && ShownSelection(reinterpret_cast<VisibleTextSpan*>(lParam)) ? VISIBLE_TEXT_GIVEN : 0;
     default:
         return DefWindowProc(window, message, wParam, lParam);
     }

@@ -77,6 +77,7 @@ void WriteSettings()
     WriteProductDword(SEARCH_FOLD_FINALS_VALUE, appState.searchOptions.foldFinals ? 1 : 0);
     WriteProductDword(SEARCH_WHOLE_WORDS_VALUE, appState.searchOptions.wholeWords ? 1 : 0);
     SaveNightMode();
+    WriteProductDword(CITATION_VALUE, static_cast<uint32_t>(appState.citation));
     if (FullScreenChosen()) {
         WriteSettingDword(MAKER_KEY, FULL_SCREEN_VALUE, static_cast<uint32_t>(fullScreen));
     }
@@ -86,6 +87,16 @@ void WriteSettings()
     // A full-screen window says nothing of where the user wants it in a desktop.
     if (appState.mainWindow != nullptr && fullScreen == 0) {
         StoreWindowPlacement(appState.mainWindow);
+    }
+}
+
+// A stored value the program never writes means the default.
+CitationPlace CitationFromSetting(int32_t value)
+{
+    switch (value) {
+    case static_cast<int32_t>(CitationPlace::BEFORE): return CitationPlace::BEFORE;
+    case static_cast<int32_t>(CitationPlace::NONE): return CitationPlace::NONE;
+    default: return CitationPlace::AFTER;
     }
 }
 
@@ -116,6 +127,7 @@ void LoadSettings()
     appState.searchOptions.wholeWords =
         ReadProductDword(SEARCH_WHOLE_WORDS_VALUE, DEFAULT_SEARCH_OPTIONS.wholeWords ? 1 : 0) != 0;
     LoadNightMode();
+    appState.citation = CitationFromSetting(ReadProductDword(CITATION_VALUE, 0));
     for (int i = 0; i < INDEX_ICON_COUNT; ++i) {
         appState.indexIcons[i] = LoadBitmapResource(appState.instance, INDEX_ICON_RESOURCE_FIRST + i);
     }

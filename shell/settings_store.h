@@ -31,6 +31,8 @@ inline constexpr const char16_t* SEARCH_WHOLE_WORDS_VALUE = u"SearchWholeWords";
 inline constexpr const char16_t* FIND_ALL_PATTERNS_VALUE = u"FindAllPatterns";
 // Night colours, 1 or 0; absent until the first exit, when the desktop's palette decides.
 inline constexpr const char16_t* NIGHT_MODE_VALUE = u"NightMode";
+// Where a copied selection names its place: 0 after the text, 1 before it, 2 nowhere.
+inline constexpr const char16_t* CITATION_VALUE = u"Citation";
 
 // Values of MAKER_KEY.
 inline constexpr const char16_t* IGNORE_ACTIVATE_VALUE = u"IgnoreActivate";

@@ -61,6 +61,13 @@ struct SearchOptions {
 };
 constexpr SearchOptions DEFAULT_SEARCH_OPTIONS = {true, false};
 
+// Where a copied selection names its place ("Citation" in the settings); AFTER is the default.
+enum class CitationPlace : uint8_t {
+    AFTER = 0,
+    BEFORE = 1,
+    NONE = 2,
+};
+
 using BookmarkList = uint16_t*; // article numbers in the order bookmarked, ending with 0
 
 // bookmarkCount is 16 bits wide; a list never grows past this.
@@ -88,6 +95,7 @@ struct AppState {
     uint16_t bookmarkCount;
     uint16_t bookmarkDontAsk;
     int todayRequested;
+    CitationPlace citation;
 };
 
 extern AppState appState;

@@ -51,6 +51,30 @@ struct LineRecord {
     uint8_t flags;       // the paragraph's flags; PARA_BLANK_ROW_AFTER only on its last line
 };
 
+// The user's selection: reading positions (view/text_selection.h) where it was begun and where
+// it now ends; equal positions select nothing.
+struct TextSelection {
+    uint16_t anchor;
+    uint16_t focus;
+};
+
+// What the left button is doing on the page (view/page_mouse.h).
+enum class PressKind : uint8_t {
+    NONE,      // not held
+    TAP,       // held, not yet moved past the drag distance: a tap when released
+    SELECTING, // dragging out the selection
+    HANDLED,   // a double or triple click chose a word or a verse; its release does nothing
+};
+
+struct PagePress {
+    PressKind kind;
+    int x; // where the press was, in window pixels
+    int y;
+    uint16_t anchor;   // the reading position pressed at, where a drag's selection begins
+    bool tapPaged;     // the last tap turned the page, from pagedFrom
+    uint16_t pagedFrom;
+};
+
 struct ArticleView {
     LineRecord* lines;      // lineCapacity + 1 records, the one after the last line all zero
     DeviceContextHandle dc; // not owned
@@ -69,6 +93,8 @@ struct ArticleView {
     uint16_t selStart; // highlighted stored range [selStart, selEnd); both 0: none
     uint16_t selEnd;
     bool selectionUntilKey; // the selection marks a place gone to: the next key takes it away
+    TextSelection selection; // the user's, kept through layouts of the same text
+    PagePress press;
 };
 
 // --- creation, layout, fonts (view/article_view.cpp, view/layout*.cpp, view/view_fonts.cpp) ---

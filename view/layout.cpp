@@ -109,6 +109,11 @@ int LayoutArticle(ArticleView* view, uint8_t* text, bool replace)
     view->selStart = 0;
     view->selEnd = 0;
     view->selectionUntilKey = false;
+    if (replace) {
+        // The user's selection names places in the text it was made in.
+        view->selection = TextSelection{};
+        view->press = PagePress{};
+    }
     view->rowCount = 0;
     view->lastTopLine = 0;
     if (text == nullptr) {

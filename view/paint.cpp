@@ -6,6 +6,7 @@
 #include "view/line_labels.h"
 #include "view/row_walk.h"
 #include "view/verse_marks.h"
+#include "view/text_selection.h"
 
 void DrawTextRun(DeviceContextHandle dc, const uint8_t* text, int count, int x, int y, int width, int height)
 {
@@ -106,8 +107,7 @@ int PaintPage(ArticleView* view, bool erase)
     SetTextColor(dc, previousColor);
     SetBkColor(dc, previousBackground);
     PaintVerseMarks(view);
-    if (view->selStart != 0 || view->selEnd != 0) {
-        return PaintSelection(view);
-    }
-    return 0;
+    const int result = view->selStart != 0 || view->selEnd != 0 ? PaintSelection(view) : 0;
+    PaintTextSelection(view);
+    return result;
 }

@@ -33,18 +33,26 @@ QString QtAccessiblePage::PageText() const
     return QString::fromStdU16String(area_->VisibleText());
 }
 
-void QtAccessiblePage::selection(int, int* startOffset, int* endOffset) const
+void QtAccessiblePage::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
     *startOffset = 0;
     *endOffset = 0;
+    int start = 0;
+    int end = 0;
+    if (selectionIndex == 0 && area_->VisibleSelection(&start, &end)) {
+        *startOffset = start;
+        *endOffset = end;
+    }
 }
 
 int QtAccessiblePage::selectionCount() const
 {
-    return 0;
+    int start = 0;
+    int end = 0;
+    return area_->VisibleSelection(&start, &end) ? 1 : 0;
 }
 
-// The page is read, not selected: selections asked for are not kept.
+// The selection is the reader's, made on the page: selections asked for are not kept.
 void QtAccessiblePage::addSelection(int, int) {}
 
 void QtAccessiblePage::removeSelection(int) {}
@@ -97,6 +105,17 @@ QString QtAccessiblePage::attributes(int, int* startOffset, int* endOffset) cons
 
 void QtAccessiblePage::PageShown()
 {
+    int start = 0;
+    int end = 0;
+    if (!area_->VisibleSelection(&start, &end)) {
+        start = end = 0;
+    }
+    if (start != selectionStart_ || end != selectionEnd_) {
+        selectionStart_ = start;
+        selectionEnd_ = end;
+        QAccessibleTextSelectionEvent selected(area_, start, end);
+        QAccessible::updateAccessibility(&selected);
+    }
     QString page = PageText();
     if (page == announced_) {
         return;

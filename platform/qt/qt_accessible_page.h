@@ -7,7 +7,7 @@ class QtClientArea;
 
 // What a screen reader finds on a window's client area: read-only text whose content is the page
 // the window shows, in reading order, asked of the window (MSG_GET_VISIBLE_TEXT) at every query,
-// so it is never stale. Made and registered by the client area of a window; Qt's accessibility
+// so it is never stale; likewise the part of it the user selected (MSG_GET_VISIBLE_SELECTION). Made and registered by the client area of a window; Qt's accessibility
 // cache owns it and deletes it with the area.
 class QtAccessiblePage : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
@@ -33,7 +33,8 @@ public:
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
     // After the area painted: when the page's text changed, tells the screen reader so and puts
-    // the caret back at the page's start, where reading the new page begins.
+    // the caret back at the page's start, where reading the new page begins; tells it of a
+    // selection that changed.
     void PageShown();
 
 private:
@@ -42,4 +43,6 @@ private:
     QtClientArea* area_;
     QString announced_; // the text the screen reader was last told of
     int cursor_ = 0;
+    int selectionStart_ = 0; // the selection the screen reader was last told of
+    int selectionEnd_ = 0;
 };

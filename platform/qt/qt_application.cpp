@@ -12,6 +12,8 @@
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
+#include "platform/qt/qt_desktop_queries.h"
+#include "platform/qt/qt_popup_menu.h"
 #include "platform/qt/fontconfig_warm_up.h"
 #include "platform/qt/qt_app_style.h"
 #include "platform/qt/qt_dialog.h"
@@ -172,6 +174,8 @@ PlatformApplication::PlatformApplication(int& argc, char** argv) : host_(std::ma
     SetSaveFileHandler(ShowQtSaveFileDialog);
     SetQuitHandler(QuitQtLoop);
     UseInterfaceLanguage(host_->qtTexts);
+    SetDesktopQueries(QtDesktopQueries());
+    SetPopupMenuHandler(ShowQtPopupMenu);
 }
 
 PlatformApplication::~PlatformApplication()
@@ -179,6 +183,8 @@ PlatformApplication::~PlatformApplication()
     SetMessageBoxHandler(nullptr);
     SetSaveFileHandler(nullptr);
     SetQuitHandler(nullptr);
+    SetDesktopQueries(nullptr);
+    SetPopupMenuHandler(nullptr);
 }
 
 void DeliverWaitingMessages()

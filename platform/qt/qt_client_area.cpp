@@ -2,11 +2,13 @@
 
 #include <QAccessible>
 #include <QBackingStore>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
@@ -308,6 +310,17 @@ std::u16string QtClientArea::VisibleText() const
     return text;
 }
 
+bool QtClientArea::VisibleSelection(int* start, int* end) const
+{
+    VisibleTextSpan span{};
+    if (detached_ || owner_->Send(MSG_GET_VISIBLE_SELECTION, 0, reinterpret_cast<intptr_t>(&span)) != VISIBLE_TEXT_GIVEN) {
+        return false;
+    }
+    *start = span.start;
+    *end = span.end;
+    return true;
+}
+
 void QtClientArea::paintEvent(QPaintEvent* event)
 {
     inWindowPaint_ = style_.paintRequests && PaintingWindowBuffer();
@@ -352,7 +365,17 @@ void QtClientArea::resizeEvent(QResizeEvent*)
 
 void QtClientArea::keyPressEvent(QKeyEvent* event)
 {
+    // The keyboard's ways to the context menu: the menu key, and Shift+F10.
+    const bool menuKey =
+        event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (style_.pageGestures && !detached_ && menuKey) {
+        owner_->Send(MSG_CONTEXT_MENU, 0, CONTEXT_MENU_AT_CARET);
+        return;
+    }
     unsigned key = style_.keys ? VirtualKeyFromQtKey(event->key()) : 0;
+    if (key == VK_ESCAPE && !style_.pageGestures) {
+        key = 0; // a dialog's Escape is its Cancel, which Qt's dialog gives it
+    }
     if (key == 0 || detached_) {
         QWidget::keyPressEvent(event);
         return;
@@ -364,13 +387,90 @@ void QtClientArea::keyPressEvent(QKeyEvent* event)
     }
 }
 
+namespace {
+
+// The keys a mouse message carries in wParam.
+uintptr_t MouseKeys(const QMouseEvent* event)
+{
+    uintptr_t keys = 0;
+    if ((event->modifiers() & Qt::ShiftModifier) != 0) {
+        keys |= MK_SHIFT;
+    }
+    if ((event->modifiers() & Qt::ControlModifier) != 0) {
+        keys |= MK_CONTROL;
+    }
+    return keys;
+}
+
+// A point in client pixels as the messages carry it: a drag may go past the area's edges, and
+// what lies above or left of it would wrap round to the far side.
+intptr_t MousePoint(const QMouseEvent* event)
+{
+    constexpr int LARGEST = 0xFFFF;
+    QPoint at = event->position().toPoint();
+    return PackPoint(std::clamp(at.x(), 0, LARGEST), std::clamp(at.y(), 0, LARGEST));
+}
+
+} // namespace
+
 void QtClientArea::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || detached_) {
         return;
     }
-    QPoint at = event->position().toPoint();
-    owner_->Send(MSG_LBUTTON_DOWN, 0, PackPoint(at.x(), at.y()));
+    const bool third = doubleClicked_ && event->timestamp() - doubleClickTime_ <= static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
+                       (event->position().toPoint() - doubleClickAt_).manhattanLength() <= QGuiApplication::styleHints()->startDragDistance();
+    doubleClicked_ = false;
+    if (style_.pageGestures && third) {
+        owner_->Send(MSG_LBUTTON_TRIPLE_CLICK, MouseKeys(event), MousePoint(event));
+        return;
+    }
+    owner_->Send(MSG_LBUTTON_DOWN, MouseKeys(event), MousePoint(event));
+}
+
+void QtClientArea::mouseMoveEvent(QMouseEvent* event)
+{
+    if ((event->buttons() & Qt::LeftButton) == 0 || detached_) {
+        return;
+    }
+    owner_->Send(MSG_MOUSE_MOVE, MouseKeys(event), MousePoint(event));
+}
+
+void QtClientArea::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || detached_) {
+        return;
+    }
+    owner_->Send(MSG_LBUTTON_UP, MouseKeys(event), MousePoint(event));
+}
+
+void QtClientArea::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!style_.pageGestures) {
+        mousePressEvent(event);
+        return;
+    }
+    if (event->button() != Qt::LeftButton || detached_) {
+        return;
+    }
+    doubleClicked_ = true;
+    doubleClickTime_ = event->timestamp();
+    doubleClickAt_ = event->position().toPoint();
+    owner_->Send(MSG_LBUTTON_DBLCLK, MouseKeys(event), MousePoint(event));
+}
+
+void QtClientArea::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!style_.pageGestures || detached_) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        owner_->Send(MSG_CONTEXT_MENU, 0, PackPoint(std::max(event->pos().x(), 0), std::max(event->pos().y(), 0)));
+    } else {
+        owner_->Send(MSG_CONTEXT_MENU, 0, CONTEXT_MENU_AT_CARET);
+    }
 }
 
 void QtClientArea::wheelEvent(QWheelEvent* event)

@@ -18,6 +18,10 @@ struct ClientAreaStyle {
     bool keys;              // takes the keyboard focus and reports keys as MSG_KEY_DOWN
     bool paintRequests;     // asks the owner's procedure (MSG_PAINT) to paint what is invalid
     QColor fill;            // the surface's colour before anything is drawn on it
+    // A reading page's gestures: the second press of a double click as MSG_LBUTTON_DBLCLK and a
+    // third one as MSG_LBUTTON_TRIPLE_CLICK rather than as presses, context menus (the right
+    // button, the menu key, Shift+F10) as MSG_CONTEXT_MENU, and Escape as a key.
+    bool pageGestures = false;
 };
 
 // The client area of a window or dialog of ours: the surface the owner's device contexts draw on.
@@ -67,12 +71,19 @@ public:
     // The text the owner's page shows, in reading order (MSG_GET_VISIBLE_TEXT); empty from an
     // owner that shows none. A window's area offers it to screen readers.
     std::u16string VisibleText() const;
+    // Where the owner's selection lies in that text (MSG_GET_VISIBLE_SELECTION); false when none
+    // of it is shown.
+    bool VisibleSelection(int* start, int* end) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -99,4 +110,9 @@ private:
     bool invalid_;
     bool detached_ = false;
     int wheelTurn_ = 0; // what a fine-grained wheel turned short of a whole notch
+    // When and where the last double click was, so that a press soon after at the same place
+    // counts as a triple click.
+    quint64 doubleClickTime_ = 0;
+    QPoint doubleClickAt_;
+    bool doubleClicked_ = false;
 };

@@ -280,3 +280,11 @@ bool CloseClipboard()
     session = ClipboardSession{};
     return true;
 }
+
+void OfferSelectionText(std::u16string_view text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard != nullptr && clipboard->supportsSelection()) {
+        clipboard->setText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())), QClipboard::Selection);
+    }
+}

@@ -80,7 +80,7 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, ModuleHandle module, Wi
     // on white, and of its scroll bar when the template asks for one.
     bool surface = dialogTemplate.items.empty();
     ClientAreaStyle clientStyle{surface && (dialogTemplate.style & WS_VSCROLL) != 0, surface, surface,
-                                surface ? QColor(Qt::white) : widget_->palette().color(QPalette::Window)};
+                                surface ? QColor(Qt::white) : widget_->palette().color(QPalette::Window), false};
     auto* client = new QtClientArea(this, widget_, clientStyle);
     Attach(widget_, client);
     client->resized = [this] { DeliverSize(); };

@@ -40,7 +40,7 @@ QtWindow::QtWindow(const WindowClass& windowClass, std::u16string_view title, un
 {
     widget_->setWindowTitle(ToQString(title));
     widget_->setWindowIcon(IconFromResource(windowClass.instance, windowClass.iconId));
-    ClientAreaStyle clientStyle{(style & WS_VSCROLL) != 0, true, true, Qt::white};
+    ClientAreaStyle clientStyle{(style & WS_VSCROLL) != 0, true, true, Qt::white, true};
     auto* client = new QtClientArea(this, widget_, clientStyle);
     Attach(widget_, client);
     widget_->setFocusProxy(client);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -53,8 +54,8 @@ struct StyleCase {
 };
 
 const StyleCase STYLES[] = {
-    {"window", {true, true, true, Qt::white}},
-    {"dialog", {false, false, false, DIALOG_FILL}},
+    {"window", {true, true, true, Qt::white, false}},
+    {"dialog", {false, false, false, DIALOG_FILL, false}},
 };
 
 TEST(QtClientArea, TapsReachTheOwnerAtTheirPlaceKeysOnlyWhereAsked)
@@ -63,7 +64,7 @@ TEST(QtClientArea, TapsReachTheOwnerAtTheirPlaceKeysOnlyWhereAsked)
         Area area(c.style);
         area.Tap(30, 40);
         area.Key(Qt::Key_PageDown);
-        area.Key(Qt::Key_Escape); // not a key of ours
+        area.Key(Qt::Key_Pause); // not a key of ours
         std::vector<TestWindow::Message> expected{{MSG_LBUTTON_DOWN, 0, MakeLong(30, 40)}};
         if (c.style.keys) {
             expected.push_back({MSG_KEY_DOWN, VK_NEXT, 0});
@@ -75,6 +76,73 @@ TEST(QtClientArea, TapsReachTheOwnerAtTheirPlaceKeysOnlyWhereAsked)
             EXPECT_EQ(area.owner.messages[i].lParam, expected[i].lParam) << c.name << " " << i;
         }
     }
+}
+
+// Sends a mouse event of `type` at (x, y), `timestamp` milliseconds into the run.
+void Mouse(QtClientArea* area, QEvent::Type type, int x, int y, quint64 timestamp,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QPointF at(x, y);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, area->mapToGlobal(at), Qt::LeftButton, held, modifiers);
+    event.setTimestamp(timestamp);
+    QApplication::sendEvent(area, &event);
+}
+
+TEST(QtClientArea, APagesGesturesReachItsOwnerAsMessages)
+{
+    Area area({false, true, true, Qt::white, true});
+    Mouse(area.area, QEvent::MouseButtonPress, 30, 40, 1000, Qt::ShiftModifier);
+    Mouse(area.area, QEvent::MouseMove, 35, -5, 1010);
+    Mouse(area.area, QEvent::MouseButtonRelease, 35, -5, 1020);
+    Mouse(area.area, QEvent::MouseButtonPress, 30, 40, 5000);
+    Mouse(area.area, QEvent::MouseButtonRelease, 30, 40, 5010);
+    Mouse(area.area, QEvent::MouseButtonDblClick, 30, 40, 5100);
+    Mouse(area.area, QEvent::MouseButtonRelease, 30, 40, 5110);
+    Mouse(area.area, QEvent::MouseButtonPress, 31, 40, 5200);
+    Mouse(area.area, QEvent::MouseButtonRelease, 31, 40, 5210);
+    // Long after: a press again.
+    Mouse(area.area, QEvent::MouseButtonPress, 31, 40, 60000);
+    area.Key(Qt::Key_Escape);
+    area.Key(Qt::Key_Menu);
+    QKeyEvent shiftF10(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+    QApplication::sendEvent(area.area, &shiftF10);
+    QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(12, 34), area.area->mapToGlobal(QPoint(12, 34)));
+    QApplication::sendEvent(area.area, &right);
+
+    const std::vector<TestWindow::Message> expected{
+        {MSG_LBUTTON_DOWN, MK_SHIFT, MakeLong(30, 40)},
+        {MSG_MOUSE_MOVE, 0, MakeLong(35, 0)}, // above the area: clamped, not wrapped round
+        {MSG_LBUTTON_UP, 0, MakeLong(35, 0)},
+        {MSG_LBUTTON_DOWN, 0, MakeLong(30, 40)},
+        {MSG_LBUTTON_UP, 0, MakeLong(30, 40)},
+        {MSG_LBUTTON_DBLCLK, 0, MakeLong(30, 40)},
+        {MSG_LBUTTON_UP, 0, MakeLong(30, 40)},
+        {MSG_LBUTTON_TRIPLE_CLICK, 0, MakeLong(31, 40)},
+        {MSG_LBUTTON_UP, 0, MakeLong(31, 40)},
+        {MSG_LBUTTON_DOWN, 0, MakeLong(31, 40)},
+        {MSG_KEY_DOWN, VK_ESCAPE, 0},
+        {MSG_CONTEXT_MENU, 0, CONTEXT_MENU_AT_CARET},
+        {MSG_CONTEXT_MENU, 0, CONTEXT_MENU_AT_CARET},
+        {MSG_CONTEXT_MENU, 0, MakeLong(12, 34)},
+    };
+    ASSERT_EQ(area.owner.messages.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(area.owner.messages[i].message, expected[i].message) << i;
+        EXPECT_EQ(area.owner.messages[i].wParam, expected[i].wParam) << i;
+        EXPECT_EQ(area.owner.messages[i].lParam, expected[i].lParam) << i;
+    }
+}
+
+TEST(QtClientArea, ADialogsSecondPressIsAPressAndItsEscapeItsOwn)
+{
+    Area area({false, true, true, DIALOG_FILL, false});
+    Mouse(area.area, QEvent::MouseButtonPress, 30, 40, 1000);
+    Mouse(area.area, QEvent::MouseButtonDblClick, 30, 40, 1100);
+    area.Key(Qt::Key_Escape);
+    ASSERT_EQ(area.owner.messages.size(), 2u);
+    EXPECT_EQ(area.owner.messages[0].message, MSG_LBUTTON_DOWN);
+    EXPECT_EQ(area.owner.messages[1].message, MSG_LBUTTON_DOWN);
 }
 
 TEST(QtClientArea, DrawingGoesToAnImageOfTheClientRectangleInTheFillColour)

@@ -201,9 +201,13 @@ TEST_F(MainWindowTest, TapsPageThroughTheProcedure)
 {
     const int rows = view->rowsDrawn;
     const Rect page = window.clientRect;
-    MainWindowProc(&window, MSG_LBUTTON_DOWN, 0, MakeLong(10, static_cast<uint16_t>(page.bottom - 5)));
+    const intptr_t low = MakeLong(10, static_cast<uint16_t>(page.bottom - 5));
+    MainWindowProc(&window, MSG_LBUTTON_DOWN, 0, low);
+    EXPECT_EQ(view->topLine, 0) << "a tap pages when it is released, not yet";
+    MainWindowProc(&window, MSG_LBUTTON_UP, 0, low);
     EXPECT_EQ(view->topLine, rows - 1);
     MainWindowProc(&window, MSG_LBUTTON_DOWN, 0, MakeLong(10, 5));
+    MainWindowProc(&window, MSG_LBUTTON_UP, 0, MakeLong(10, 5));
     EXPECT_EQ(view->topLine, 0);
 }
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "platform/menu_bar.h"
 #include "platform/message_loop.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "shell/check_marks.h"
+#include "shell/citation_menu.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar_setup.h"
 #include "state/app_state.h"
@@ -88,6 +90,32 @@ TEST_F(MenuBarTest, ReverseCheckFollowsTheStoredBitAndTogglesWithIt)
         DestroyWindow(appState.menuBar);
         appState.menuBar = nullptr;
     }
+}
+
+TEST_F(MenuBarTest, CitationItemsAreCheckedOneAtATime)
+{
+    appState.menuBarOnBottom = 1;
+    appState.citation = CitationPlace::NONE;
+    CreateMenuBar();
+    MenuHandle menu = MenuBarGetSubMenu(appState.menuBar, CMD_MENU_FILE);
+    auto checked = [menu] {
+        std::vector<unsigned> items;
+        for (unsigned command : {CMD_CITATION_AFTER, CMD_CITATION_BEFORE, CMD_CITATION_NONE}) {
+            if (GetMenuItemState(menu, command) == MF_CHECKED) {
+                items.push_back(command);
+            }
+        }
+        return items;
+    };
+    UpdateCitationChecks();
+    EXPECT_EQ(checked(), std::vector<unsigned>{CMD_CITATION_NONE});
+    // Through the main window's commands, as the menu sends them.
+    EXPECT_EQ(HandleCommand(window, CMD_CITATION_BEFORE), COMMAND_HANDLED);
+    EXPECT_EQ(appState.citation, CitationPlace::BEFORE);
+    EXPECT_EQ(checked(), std::vector<unsigned>{CMD_CITATION_BEFORE});
+    HandleCommand(window, CMD_CITATION_AFTER);
+    EXPECT_EQ(appState.citation, CitationPlace::AFTER);
+    EXPECT_EQ(checked(), std::vector<unsigned>{CMD_CITATION_AFTER});
 }
 
 TEST_F(MenuBarTest, BookmarkCheckFollowsTheCurrentArticle)

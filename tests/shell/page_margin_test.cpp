@@ -111,7 +111,9 @@ TEST_F(PageMarginTest, TheMarginIsLeftFreeOnBothSidesAndTapsReachIntoIt)
 
         // A tap in the lower half of the margin, left of the page, still pages forward.
         ASSERT_EQ(view->topLine, 0);
-        SendMessage(window, MSG_LBUTTON_DOWN, 0, MakeLong(0, static_cast<uint16_t>(client.bottom - gutter - 1)));
+        const intptr_t tap = MakeLong(0, static_cast<uint16_t>(client.bottom - gutter - 1));
+        SendMessage(window, MSG_LBUTTON_DOWN, 0, tap);
+        SendMessage(window, MSG_LBUTTON_UP, 0, tap);
         EXPECT_GT(view->topLine, 0);
 
         DestroyWindow(window);

@@ -158,6 +158,7 @@ TEST_F(SettingsEdgesTest, AGutterBeyondAnyWindowLeavesThePageWholeAndEveryTapOnI
     ASSERT_EQ(view->topLine, 0);
     // A tap at the far corner of what a 16-bit position can say still pages forward.
     SendMessage(window, MSG_LBUTTON_DOWN, 0, MakeLong(0xFFFF, 0xFFFF));
+    SendMessage(window, MSG_LBUTTON_UP, 0, MakeLong(0xFFFF, 0xFFFF));
     EXPECT_GT(view->topLine, 0);
     // Resizing to a small window keeps the page as large as the window.
     SendMessage(window, MSG_SIZE, 0, MakeLong(100, 150));

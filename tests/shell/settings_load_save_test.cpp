@@ -125,6 +125,27 @@ TEST_F(SettingsLoadSaveTest, SearchOptionsKeepTheirOwnValues)
     EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"Flags"), (StoredValue{REG_DWORD, DwordBytes(0x800)}));
 }
 
+TEST_F(SettingsLoadSaveTest, CitationIsKeptAndAnUnknownValueMeansAfter)
+{
+    LoadSettings();
+    EXPECT_EQ(appState.citation, CitationPlace::AFTER) << "the default";
+    struct Case {
+        int32_t stored;
+        CitationPlace read;
+    };
+    const Case cases[] = {{0, CitationPlace::AFTER}, {1, CitationPlace::BEFORE}, {2, CitationPlace::NONE},
+                          {3, CitationPlace::AFTER}, {-1, CitationPlace::AFTER}};
+    for (const Case& c : cases) {
+        SetStoredDword(PRODUCT_KEY, u"Citation", static_cast<uint32_t>(c.stored));
+        LoadSettings();
+        EXPECT_EQ(appState.citation, c.read) << c.stored;
+    }
+    appState.citation = CitationPlace::NONE;
+    SaveSettingsAndQuit();
+    TakeQuitRequest();
+    EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"Citation"), (StoredValue{REG_DWORD, DwordBytes(2)}));
+}
+
 // The size chosen in the font dialog, where zoom's reset returns: settings from before zooming
 // hold only FontSize, which is that size.
 TEST_F(SettingsLoadSaveTest, ChosenFontSizeFallsBackToFontSizeAndIsWrittenBack)

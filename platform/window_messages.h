@@ -35,6 +35,7 @@ constexpr unsigned MK_CONTROL = 0x0008;
 // Virtual keys of MSG_KEY_DOWN.
 enum VirtualKey : unsigned {
     VK_RETURN = 13,
+    VK_SPACE = 32,
     VK_PRIOR = 33,
     VK_NEXT = 34,
     VK_END = 35,

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "index/bookmarks.h"
+#include "index/index_focus.h"
 #include "index/index_list.h"
 #include "index/navigation.h"
 #include "platform/dialog.h"
@@ -37,6 +38,7 @@ void BuildList(IndexDialogState& state)
         std::free(merged);
     }
     OpenPathToArticle(state.indexList, state.chosenArticle);
+    FocusArticleLine(state.indexList, state.chosenArticle);
     UpdateIndexScrollBar(state);
 }
 
@@ -70,14 +72,17 @@ void HandleSize(WindowHandle dialog, IndexDialogState& state)
     UpdateIndexScrollBar(state);
 }
 
-intptr_t HandleKey(IndexDialogState& state, unsigned key)
+// A chapter chosen by key ends the dialog as a tap on it does.
+intptr_t HandleKey(WindowHandle dialog, IndexDialogState& state, unsigned key)
 {
-    switch (key) {
-    case VK_PRIOR:
-    case VK_UP: ScrollIndexList(state.indexList, -1); break;
-    case VK_NEXT:
-    case VK_DOWN: ScrollIndexList(state.indexList, 1); break;
-    default: return KEY_LEFT;
+    int32_t result = IndexListKey(state.indexList, key);
+    if (result == INDEX_KEY_IGNORED) {
+        return KEY_LEFT;
+    }
+    if (result > 0) {
+        state.chosenArticle = static_cast<uint16_t>(result);
+        EndDialog(dialog, IDOK_COMMAND);
+        return KEY_TAKEN;
     }
     UpdateIndexScrollBar(state);
     return KEY_TAKEN;
@@ -173,7 +178,7 @@ intptr_t IndexDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam
     case MSG_INIT_DIALOG: HandleStart(dialog, state); return 0;
     case MSG_SIZE: HandleSize(dialog, state); return 0;
     case MSG_PAINT: PaintIndexList(state.indexList, true); return 0;
-    case MSG_KEY_DOWN: return HandleKey(state, static_cast<unsigned>(wParam));
+    case MSG_KEY_DOWN: return HandleKey(dialog, state, static_cast<unsigned>(wParam));
     case MSG_LBUTTON_DOWN: HandleTap(dialog, state, lParam); return 0;
     case MSG_MOUSE_WHEEL: HandleWheel(state, wParam); return 0;
     case MSG_VSCROLL: return HandleScroll(dialog, state, message, wParam, lParam);

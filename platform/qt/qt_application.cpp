@@ -15,6 +15,7 @@
 #include "platform/qt/qt_key_map.h"
 #include "platform/qt/qt_latin_keys.h"
 #include "platform/qt/qt_main_widget.h"
+#include "platform/qt/qt_system_colors.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window.h"
 #include "platform/window_messages.h"
@@ -159,12 +160,14 @@ PlatformApplication::PlatformApplication(int& argc, char** argv) : host_(std::ma
     QApplication::setQuitOnLastWindowClosed(false);
     SetMessageBoxHandler(ShowQtMessageBox);
     SetQuitHandler(QuitQtLoop);
+    SetSysColorSource(QtSysColor);
 }
 
 PlatformApplication::~PlatformApplication()
 {
     SetMessageBoxHandler(nullptr);
     SetQuitHandler(nullptr);
+    SetSysColorSource(nullptr);
 }
 
 int RunMessageLoop(const AcceleratorResource* accelerators)

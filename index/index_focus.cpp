@@ -98,9 +98,9 @@ bool HasChildren(IndexList* list, IndexLine* first)
     return next->flags != 0 && Indentation(list, *next) > Indentation(list, *first);
 }
 
-// Open as the keys see it: a line of its subtree shows. The expanded bit says less: the path to
-// the current chapter shows through groups drawn closed, and a record can carry a stale bit.
-bool ShowsChildren(IndexList* list, IndexLine* first)
+} // namespace
+
+bool IndexGroupShowsChildren(IndexList* list, IndexLine* first)
 {
     if (!IsIndexGroup(first->id)) {
         return false;
@@ -112,6 +112,13 @@ bool ShowsChildren(IndexList* list, IndexLine* first)
         }
     }
     return false;
+}
+
+namespace {
+
+bool ShowsChildren(IndexList* list, IndexLine* first)
+{
+    return IndexGroupShowsChildren(list, first);
 }
 
 // Every direct child shows.

@@ -19,6 +19,11 @@ IndexLine* FocusedIndexLine(IndexList* list);
 // The line after the record that starts at `first`; null for null.
 IndexLine* FocusedRecordEnd(IndexLine* first);
 
+// Open as the keys and screen readers see it: a line of the group's subtree shows. The expanded
+// bit says less: the path to the current chapter shows through groups drawn closed, and a record
+// can carry a stale bit. `first` is the group's first line.
+bool IndexGroupShowsChildren(IndexList* list, IndexLine* first);
+
 // Puts the focus on the record of `line` (any of its lines); null clears it. Does not repaint.
 void FocusIndexLine(IndexList* list, const IndexLine* line);
 

@@ -24,6 +24,10 @@ enum WindowMessage : unsigned {
     // result is VISIBLE_TEXT_GIVEN when it did, 0 from a window that shows no such text.
     MSG_GET_VISIBLE_TEXT = 0x8001,
     MSG_GO_TO_VERSES = 0x8002, // wParam: an article and verses as PackVerses (hand_over.h) packs them
+    // Ours: the accessibility layer asks a window whose client area shows an outline for its
+    // items (platform/outline.h). lParam points to a std::vector<OutlineItem> the procedure
+    // fills; the result is OUTLINE_GIVEN when it did.
+    MSG_GET_OUTLINE = 0x8026,
 };
 
 constexpr intptr_t VISIBLE_TEXT_GIVEN = 1;

@@ -1,13 +1,16 @@
 #include "shell/index_dialog.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "index/bookmarks.h"
 #include "index/index_focus.h"
 #include "index/index_list.h"
+#include "index/index_outline.h"
 #include "index/navigation.h"
 #include "platform/dialog.h"
 #include "platform/gdi_objects.h"
+#include "platform/outline.h"
 #include "platform/scroll_steps.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
@@ -49,7 +52,17 @@ void HandleStart(WindowHandle dialog, IndexDialogState& state)
     // The client rectangle leaves the scroll bar out already.
     state.clientRect = GetClientRect(dialog);
     BuildList(state);
+    ExposeOutline(dialog);
     PrepareDialog(dialog, PREPARE_DIALOG_FLAGS);
+}
+
+intptr_t GiveOutline(const IndexDialogState& state, intptr_t lParam)
+{
+    if (state.indexList == nullptr || lParam == 0) {
+        return 0;
+    }
+    *reinterpret_cast<std::vector<OutlineItem>*>(lParam) = IndexOutline(state.indexList);
+    return OUTLINE_GIVEN;
 }
 
 // A new size: the list is laid out again over the client rectangle with its open groups kept.
@@ -184,6 +197,7 @@ intptr_t IndexDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam
     case MSG_VSCROLL: return HandleScroll(dialog, state, message, wParam, lParam);
     case MSG_COMMAND: return HandleCommand(dialog, state, wParam);
     case MSG_DESTROY: HandleDestroy(dialog, state); return 0;
+    case MSG_GET_OUTLINE: return GiveOutline(state, lParam);
     default: return 0;
     }
 }

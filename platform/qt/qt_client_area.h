@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "platform/outline.h"
 #include "platform/qt/qt_device_context.h"
 #include "platform/window.h"
 
@@ -67,6 +69,11 @@ public:
     // The text the owner's page shows, in reading order (MSG_GET_VISIBLE_TEXT); empty from an
     // owner that shows none. A window's area offers it to screen readers.
     std::u16string VisibleText() const;
+
+    // The items of the owner's outline (MSG_GET_OUTLINE); none from an owner that shows none.
+    std::vector<OutlineItem> Outline() const;
+    // From now on a screen reader finds a tree here instead of a page (platform/outline.h).
+    void UseOutline();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

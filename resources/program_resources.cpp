@@ -253,9 +253,10 @@ constexpr DialogItemTemplate FONT_DIALOG_ITEMS[] = {
     {DialogItemKind::LIST_BOX, FACE_LIST_ID, u"", 7, 7, 107, 94, LIST_STYLE | LBS_SORT, 0, u"Font"},
     {DialogItemKind::LIST_BOX, SIZE_LIST_ID, u"", 120, 44, 25, 56, LIST_STYLE, 0, u"Size"},
     {DialogItemKind::EDIT, PREVIEW_ID, u"", 7, 106, 138, 50, PREVIEW_STYLE, 0, u"Preview"},
-    {DialogItemKind::RADIO_BUTTON, MAPPING_61_ID, u"61", 116, 7, 29, 10, RADIO_STYLE, 0},
-    {DialogItemKind::RADIO_BUTTON, MAPPING_224_ID, u"224", 116, 19, 29, 10, RADIO_STYLE, 0},
-    {DialogItemKind::RADIO_BUTTON, MAPPING_5D0_ID, u"5D0", 116, 31, 29, 10, RADIO_STYLE, 0},
+    // The captions are the mappings' first codes; the names say what they are.
+    {DialogItemKind::RADIO_BUTTON, MAPPING_61_ID, u"61", 116, 7, 29, 10, RADIO_STYLE, 0, u"Latin letters"},
+    {DialogItemKind::RADIO_BUTTON, MAPPING_224_ID, u"224", 116, 19, 29, 10, RADIO_STYLE, 0, u"8-bit Hebrew"},
+    {DialogItemKind::RADIO_BUTTON, MAPPING_5D0_ID, u"5D0", 116, 31, 29, 10, RADIO_STYLE, 0, u"Unicode Hebrew"},
 };
 
 // About box 103. The link's text is the maker's home page (a build setting).
@@ -273,8 +274,10 @@ constexpr unsigned LABEL_STYLE = ITEM_STYLE | SS_CENTER | SS_NOPREFIX | WS_GROUP
 constexpr unsigned PATTERN_STYLE = ITEM_STYLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
 constexpr DialogItemTemplate SEARCH_DIALOG_ITEMS[] = {
     {DialogItemKind::STATIC_TEXT, STATIC_ITEM_ID, u"Search", 7, 7, 112, 8, LABEL_STYLE, 0},
-    {DialogItemKind::DISPLAY_ORDER_EDIT, PATTERN_EDIT_ID, u"", 7, 21, 112, 43, PATTERN_STYLE, 0},
-    {DialogItemKind::STATIC_BITMAP, STATIC_ITEM_ID, u"", 7, 71, 0, 0, ITEM_STYLE | SS_BITMAP, KEYBOARD_BITMAP_ID},
+    {DialogItemKind::DISPLAY_ORDER_EDIT, PATTERN_EDIT_ID, u"", 7, 21, 112, 43, PATTERN_STYLE, 0, u"Pattern"},
+    // One picture to a screen reader: its letters are the keys of the computer's own keyboard.
+    {DialogItemKind::STATIC_BITMAP, STATIC_ITEM_ID, u"", 7, 71, 0, 0, ITEM_STYLE | SS_BITMAP, KEYBOARD_BITMAP_ID,
+     u"Hebrew keyboard"},
 };
 
 // Go To dialog 120: a place typed in reading order, and under it what was wrong with it.
@@ -302,11 +305,11 @@ constexpr DialogTemplate DIALOGS[] = {
     {INDEX_DIALOG_ID, u"Choose Section", 0, 0, 160, 160, DIALOG_STYLE | WS_VSCROLL, WS_EX_CAPTIONOKBTN,
      DIALOG_FONT_NAME, DIALOG_FONT_POINT_SIZE, {}},
     {ABOUT_DIALOG_ID, u"Orvanel", 0, 0, 130, 85, DIALOG_STYLE, WS_EX_CAPTIONOKBTN, DIALOG_FONT_NAME,
-     DIALOG_FONT_POINT_SIZE, ABOUT_DIALOG_ITEMS},
+     DIALOG_FONT_POINT_SIZE, ABOUT_DIALOG_ITEMS, u"About"},
     {FONT_DIALOG_ID, u"Choose Font", 0, 0, 152, 167, DIALOG_STYLE, WS_EX_CAPTIONOKBTN, DIALOG_FONT_NAME,
-     DIALOG_FONT_POINT_SIZE, FONT_DIALOG_ITEMS},
+     DIALOG_FONT_POINT_SIZE, FONT_DIALOG_ITEMS, u"Font"},
     {SEARCH_DIALOG_ID, u"Orvanel", 0, 0, 126, 131, DIALOG_STYLE, WS_EX_CAPTIONOKBTN, DIALOG_FONT_NAME,
-     DIALOG_FONT_POINT_SIZE, SEARCH_DIALOG_ITEMS},
+     DIALOG_FONT_POINT_SIZE, SEARCH_DIALOG_ITEMS, u"Search"},
     {GO_TO_DIALOG_ID, u"Go To", 0, 0, 154, 42, DIALOG_STYLE, WS_EX_CAPTIONOKBTN, DIALOG_FONT_NAME,
      DIALOG_FONT_POINT_SIZE, GO_TO_DIALOG_ITEMS},
     {FIND_ALL_DIALOG_ID, u"Find All", 0, 0, 260, 200, DIALOG_STYLE, 0, DIALOG_FONT_NAME, DIALOG_FONT_POINT_SIZE,

@@ -225,6 +225,9 @@ QtDialogItem::QtDialogItem(QtDialog* dialog, const DialogItemTemplate& itemTempl
     widget_ = CreateItemWidget(this, itemTemplate, module, parent);
     if (!itemTemplate.accessibleName.empty()) {
         widget_->setAccessibleName(ToQString(itemTemplate.accessibleName));
+        if (!itemTemplate.text.empty()) {
+            widget_->setToolTip(ToQString(itemTemplate.accessibleName));
+        }
     }
     widget_->setFocusPolicy(kind_ == DialogItemKind::STATIC_TEXT || kind_ == DialogItemKind::STATIC_BITMAP
                                 ? Qt::NoFocus

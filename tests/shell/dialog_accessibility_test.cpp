@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/message_arguments.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_display_order_edit.h"
+#include "platform/window_messages.h"
 #include "resources/resource_ids.h"
 #include "shell/about_dialog.h"
 #include "shell/font_dialog.h"
@@ -96,13 +99,13 @@ TEST(DialogAccessibilityTest, TheFontDialogNamesEveryControl)
                       [&](WindowHandle dialog) { controls = ControlsOf(dialog, FACE_LIST_ID); });
     EXPECT_TRUE(EveryControlIsNamed(controls));
     const std::vector<Named> expected{
-        {QAccessible::Dialog, QStringLiteral("Choose Font")},
+        {QAccessible::Dialog, QStringLiteral("Font")},
         {QAccessible::List, QStringLiteral("Font")},
         {QAccessible::List, QStringLiteral("Size")},
         {QAccessible::EditableText, QStringLiteral("Preview")},
-        {QAccessible::RadioButton, QStringLiteral("61")},
-        {QAccessible::RadioButton, QStringLiteral("224")},
-        {QAccessible::RadioButton, QStringLiteral("5D0")},
+        {QAccessible::RadioButton, QStringLiteral("Latin letters")},
+        {QAccessible::RadioButton, QStringLiteral("8-bit Hebrew")},
+        {QAccessible::RadioButton, QStringLiteral("Unicode Hebrew")},
         {QAccessible::Button, QStringLiteral("OK")},
     };
     for (const Named& control : expected) {
@@ -124,7 +127,7 @@ TEST(DialogAccessibilityTest, TheAboutBoxNamesItsPictureVersionAndLink)
     EXPECT_TRUE(EveryControlIsNamed(controls));
     ASSERT_FALSE(link.empty());
     const std::vector<Named> expected{
-        {QAccessible::Dialog, QStringLiteral("Orvanel")},
+        {QAccessible::Dialog, QStringLiteral("About")},
         {QAccessible::Graphic, QStringLiteral("Orvanel")},
         {QAccessible::StaticText, QStringLiteral("Version " ORVANEL_VERSION)},
         {QAccessible::Button, QString::fromStdU16String(link)},
@@ -133,6 +136,104 @@ TEST(DialogAccessibilityTest, TheAboutBoxNamesItsPictureVersionAndLink)
         EXPECT_NE(std::find(controls.begin(), controls.end(), control), controls.end())
             << ::testing::PrintToString(control);
     }
+}
+
+// The mapping buttons keep their codes as captions and say what they are in their tool tips.
+TEST(DialogAccessibilityTest, TheMappingButtonsKeepTheirCaptionsAndExplainThem)
+{
+    TestWindow owner;
+    FontSettings settings{};
+    FontDialogState state{};
+    state.settings = &settings;
+    struct Case {
+        int id;
+        const char16_t* caption;
+        QString tip;
+    };
+    const Case cases[] = {
+        {MAPPING_61_ID, u"61", QStringLiteral("Latin letters")},
+        {MAPPING_224_ID, u"224", QStringLiteral("8-bit Hebrew")},
+        {MAPPING_5D0_ID, u"5D0", QStringLiteral("Unicode Hebrew")},
+    };
+    RunScriptedDialog(FONT_DIALOG_ID, &owner, FontDialogProc, reinterpret_cast<intptr_t>(&state),
+                      [&](WindowHandle dialog) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(ItemText(dialog, c.id), c.caption);
+            QtDialogItem* item = AsQtDialogItem(GetDlgItem(dialog, c.id));
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->widget()->toolTip(), c.tip);
+        }
+    });
+}
+
+// A procedure that only ends the dialog: what a template makes, before any procedure's doing.
+intptr_t SilentProc(WindowHandle dialog, unsigned message, uintptr_t wParam, intptr_t)
+{
+    if (message == MSG_COMMAND && (CommandId(wParam) == IDOK_COMMAND || CommandId(wParam) == IDCANCEL_COMMAND)) {
+        EndDialog(dialog, CommandId(wParam));
+        return 1;
+    }
+    return 0;
+}
+
+// Every dialog is named by what it does, whatever its caption; the title stays the caption.
+TEST(DialogAccessibilityTest, EveryDialogIsNamedByWhatItDoes)
+{
+    struct Case {
+        int templateId;
+        QString name;
+        QString title;
+    };
+    const Case cases[] = {
+        {SEARCH_DIALOG_ID, QStringLiteral("Search"), QStringLiteral("Orvanel")},
+        {INDEX_DIALOG_ID, QStringLiteral("Choose Section"), QStringLiteral("Choose Section")},
+        {FONT_DIALOG_ID, QStringLiteral("Font"), QStringLiteral("Choose Font")},
+        {ABOUT_DIALOG_ID, QStringLiteral("About"), QStringLiteral("Orvanel")},
+        {FIND_ALL_DIALOG_ID, QStringLiteral("Find All"), QStringLiteral("Find All")},
+        {GO_TO_DIALOG_ID, QStringLiteral("Go To"), QStringLiteral("Go To")},
+    };
+    for (const Case& c : cases) {
+        RunScriptedDialog(c.templateId, nullptr, SilentProc, 0, [&](WindowHandle dialog) {
+            QtDialog* qtDialog = AsQtDialog(dialog);
+            ASSERT_NE(qtDialog, nullptr);
+            QAccessibleInterface* element = QAccessible::queryAccessibleInterface(qtDialog->widget());
+            ASSERT_NE(element, nullptr);
+            EXPECT_EQ(element->role(), QAccessible::Dialog) << c.templateId;
+            EXPECT_EQ(element->text(QAccessible::Name), c.name) << c.templateId;
+            EXPECT_EQ(qtDialog->widget()->windowTitle(), c.title) << c.templateId;
+        });
+    }
+}
+
+// The search pattern is text a screen reader reads as the user reads it, named, beside the
+// keyboard picture, which is one named element.
+TEST(DialogAccessibilityTest, TheSearchPatternIsReadableText)
+{
+    RunScriptedDialog(SEARCH_DIALOG_ID, nullptr, SilentProc, 0, [&](WindowHandle dialog) {
+        std::vector<Named> controls = ControlsOf(dialog, PATTERN_EDIT_ID);
+        EXPECT_TRUE(EveryControlIsNamed(controls));
+        const std::vector<Named> expected{
+            {QAccessible::Dialog, QStringLiteral("Search")},
+            {QAccessible::EditableText, QStringLiteral("Pattern")},
+            {QAccessible::Graphic, QStringLiteral("Hebrew keyboard")},
+        };
+        for (const Named& control : expected) {
+            EXPECT_NE(std::find(controls.begin(), controls.end(), control), controls.end())
+                << ::testing::PrintToString(control);
+        }
+        auto* edit = dynamic_cast<QtDisplayOrderEdit*>(AsQtDialogItem(GetDlgItem(dialog, PATTERN_EDIT_ID))->widget());
+        ASSERT_NE(edit, nullptr);
+        edit->enterBeforeCaret(QStringLiteral("שלום"));
+        QAccessibleInterface* element = QAccessible::queryAccessibleInterface(edit);
+        ASSERT_NE(element, nullptr);
+        QAccessibleTextInterface* text = element->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(edit->text(), QStringLiteral("םולש")) << "stored in display order";
+        EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("שלום"));
+        EXPECT_EQ(text->characterCount(), 4);
+        EXPECT_EQ(text->cursorPosition(), 4) << "after the word, as typed";
+        EXPECT_TRUE(element->state().editable);
+    });
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QString>
 #include <QWidget>
 
@@ -167,6 +169,56 @@ TEST(DialogAccessibilityTest, TheMappingButtonsKeepTheirCaptionsAndExplainThem)
 }
 
 // A procedure that only ends the dialog: what a template makes, before any procedure's doing.
+// The name a screen reader gives the widget with the dialog's focus.
+QString FocusedName(QWidget* dialog)
+{
+    QWidget* focus = dialog->focusWidget();
+    if (focus == nullptr) {
+        return {};
+    }
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(focus);
+    return element != nullptr ? element->text(QAccessible::Name) : QString();
+}
+
+void PressTab(QWidget* dialog, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, modifiers);
+    QApplication::sendEvent(dialog->focusWidget(), &press);
+}
+
+// Tab visits every control of the font dialog once and comes round; the preview lets Tab and
+// Ctrl+Tab through and never takes a tab character; Shift+Tab goes the other way.
+TEST(DialogAccessibilityTest, TabVisitsTheFontDialogsControlsOnce)
+{
+    TestWindow owner;
+    FontSettings settings{};
+    FontDialogState state{};
+    state.settings = &settings;
+    RunScriptedDialog(FONT_DIALOG_ID, &owner, FontDialogProc, reinterpret_cast<intptr_t>(&state),
+                      [&](WindowHandle dialog) {
+        QWidget* widget = AsQtDialog(dialog)->widget();
+        AsQtDialogItem(GetDlgItem(dialog, FACE_LIST_ID))->widget()->setFocus();
+        const std::vector<QString> cycle = {
+            QStringLiteral("Font"),         QStringLiteral("Size"),          QStringLiteral("Preview"),
+            QStringLiteral("Latin letters"), QStringLiteral("8-bit Hebrew"), QStringLiteral("Unicode Hebrew"),
+            QStringLiteral("OK"),
+        };
+        std::vector<QString> visited = {FocusedName(widget)};
+        for (size_t i = 0; i < cycle.size(); ++i) {
+            PressTab(widget, i == 2 ? Qt::ControlModifier : Qt::NoModifier);
+            visited.push_back(FocusedName(widget));
+        }
+        std::vector<QString> expected = cycle;
+        expected.push_back(cycle.front());
+        EXPECT_EQ(visited, expected);
+        for (size_t i = cycle.size() - 1; i > 0; --i) {
+            PressTab(widget, Qt::ShiftModifier);
+            EXPECT_EQ(FocusedName(widget), cycle[i]);
+        }
+        EXPECT_FALSE(ItemText(dialog, PREVIEW_ID).find(u'\t') != std::u16string::npos) << "no tab typed";
+    });
+}
+
 intptr_t SilentProc(WindowHandle dialog, unsigned message, uintptr_t wParam, intptr_t)
 {
     if (message == MSG_COMMAND && (CommandId(wParam) == IDOK_COMMAND || CommandId(wParam) == IDCANCEL_COMMAND)) {

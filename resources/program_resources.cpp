@@ -11,18 +11,19 @@
 
 namespace {
 
-// Menu 102: the File and Go popups. A shortcut label stands after the mark.
+// Menu 102: the File and Go popups. A shortcut label stands after the mark. Each letter after
+// "&" stands once in its popup, so the letter typed in the open popup picks one item.
 constexpr MenuItemResource FILE_ITEMS[] = {
     {CMD_ABOUT, u"&About"},
     {CMD_CHECK_UPDATES, u"Check For &Updates"},
-    {CMD_INDEX, u"&Choose Article\bCtrl+D"},
+    {CMD_INDEX, u"C&hoose Article\bCtrl+D"},
     {0, u""},
     {CMD_FONT, u"F&ont\bCtrl+Shift+F"},
     {CMD_REVERSE, u"Re&verse"},
-    {CMD_FULL_SCREEN, u"F&ull Screen\bF11"},
+    {CMD_FULL_SCREEN, u"Fu&ll Screen\bF11"},
     {0, u""},
     {CMD_COPY, u"&Copy\bCtrl+C"},
-    {CMD_APPEND, u"&Append to ClipBoard\bCtrl+E"},
+    {CMD_APPEND, u"A&ppend to ClipBoard\bCtrl+E"},
     {CMD_EXIT, u"E&xit\bCtrl+Q"},
 };
 
@@ -33,7 +34,7 @@ constexpr MenuItemResource GO_ITEMS[] = {
     {CMD_NEXT_ARTICLE, u"&Next Article"},
     {CMD_GO_TO, u"Go &To...\bCtrl+G"},
     {CMD_FIND_ALL, u"&Find All...\bCtrl+F"},
-    {CMD_TODAY, u"&Today's Psalms\bCtrl+T"},
+    {CMD_TODAY, u"Toda&y's Psalms\bCtrl+T"},
     {0, u""},
     {CMD_SEARCH, u"&Search\bAlt+F3"},
     {CMD_SEARCH_AGAIN, u"Search A&gain\bF3"},

@@ -168,7 +168,6 @@ TEST(DialogAccessibilityTest, TheMappingButtonsKeepTheirCaptionsAndExplainThem)
     });
 }
 
-// A procedure that only ends the dialog: what a template makes, before any procedure's doing.
 // The name a screen reader gives the widget with the dialog's focus.
 QString FocusedName(QWidget* dialog)
 {
@@ -186,7 +185,8 @@ void PressTab(QWidget* dialog, Qt::KeyboardModifiers modifiers)
     QApplication::sendEvent(dialog->focusWidget(), &press);
 }
 
-// Tab visits every control of the font dialog once and comes round; the preview lets Tab and
+// Tab visits every control of the font dialog once and comes round (the mapping buttons one
+// stop or three, as the platform's focus chain groups radio buttons); the preview lets Tab and
 // Ctrl+Tab through and never takes a tab character; Shift+Tab goes the other way.
 TEST(DialogAccessibilityTest, TabVisitsTheFontDialogsControlsOnce)
 {
@@ -198,27 +198,35 @@ TEST(DialogAccessibilityTest, TabVisitsTheFontDialogsControlsOnce)
                       [&](WindowHandle dialog) {
         QWidget* widget = AsQtDialog(dialog)->widget();
         AsQtDialogItem(GetDlgItem(dialog, FACE_LIST_ID))->widget()->setFocus();
-        const std::vector<QString> cycle = {
-            QStringLiteral("Font"),         QStringLiteral("Size"),          QStringLiteral("Preview"),
-            QStringLiteral("Latin letters"), QStringLiteral("8-bit Hebrew"), QStringLiteral("Unicode Hebrew"),
-            QStringLiteral("OK"),
-        };
+        constexpr int MOST_PRESSES = 12;
         std::vector<QString> visited = {FocusedName(widget)};
-        for (size_t i = 0; i < cycle.size(); ++i) {
-            PressTab(widget, i == 2 ? Qt::ControlModifier : Qt::NoModifier);
+        for (int i = 0; i < MOST_PRESSES; ++i) {
+            PressTab(widget, visited.back() == QStringLiteral("Preview") ? Qt::ControlModifier : Qt::NoModifier);
+            if (FocusedName(widget) == visited.front()) {
+                break;
+            }
             visited.push_back(FocusedName(widget));
         }
-        std::vector<QString> expected = cycle;
-        expected.push_back(cycle.front());
-        EXPECT_EQ(visited, expected);
-        for (size_t i = cycle.size() - 1; i > 0; --i) {
+        ASSERT_EQ(FocusedName(widget), visited.front()) << "Tab comes round";
+        std::vector<QString> once = visited;
+        std::sort(once.begin(), once.end());
+        EXPECT_EQ(std::adjacent_find(once.begin(), once.end()), once.end()) << "each control once";
+        const QString mappings[] = {QStringLiteral("Latin letters"), QStringLiteral("8-bit Hebrew"),
+                                    QStringLiteral("Unicode Hebrew")};
+        const std::vector<QString> order = {QStringLiteral("Font"), QStringLiteral("Size"), QStringLiteral("Preview")};
+        ASSERT_GE(visited.size(), order.size() + 2);
+        EXPECT_EQ(std::vector<QString>(visited.begin(), visited.begin() + 3), order);
+        EXPECT_NE(std::find(std::begin(mappings), std::end(mappings), visited[3]), std::end(mappings)) << "after the preview";
+        EXPECT_EQ(visited.back(), QStringLiteral("OK"));
+        for (size_t i = visited.size() - 1; i > 0; --i) {
             PressTab(widget, Qt::ShiftModifier);
-            EXPECT_EQ(FocusedName(widget), cycle[i]);
+            EXPECT_EQ(FocusedName(widget), visited[i]);
         }
-        EXPECT_FALSE(ItemText(dialog, PREVIEW_ID).find(u'\t') != std::u16string::npos) << "no tab typed";
+        EXPECT_EQ(ItemText(dialog, PREVIEW_ID).find(u'\t'), std::u16string::npos) << "no tab typed";
     });
 }
 
+// A procedure that only ends the dialog: what a template makes, before any procedure's doing.
 intptr_t SilentProc(WindowHandle dialog, unsigned message, uintptr_t wParam, intptr_t)
 {
     if (message == MSG_COMMAND && (CommandId(wParam) == IDOK_COMMAND || CommandId(wParam) == IDCANCEL_COMMAND)) {

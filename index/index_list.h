@@ -29,6 +29,9 @@ constexpr int32_t HIT_MISS = INT32_MIN;
 // Any list operation without a list (or painting without records or lines).
 constexpr int INDEX_LIST_MISSING = -1;
 
+// IndexList::focusOffset while no record holds the keyboard focus.
+constexpr int32_t NO_INDEX_FOCUS = -1;
+
 // Bits of IndexLine::flags beside the style key.
 constexpr uint8_t LINE_VISIBLE = INDEX_SHOWN;
 constexpr uint8_t LINE_EXPANDED = INDEX_OPEN;
@@ -66,6 +69,9 @@ struct IndexList {
     uint16_t lineCount;    // laid-out lines, visible or not
     uint16_t lineCapacity; // lines `lines` holds, the end line not counted
     uint16_t lastTopLine;  // the greatest useful topLine
+    // The record with the keyboard focus, by its first line's textOffset: a new layout of the same
+    // records keeps it. NO_INDEX_FOCUS for none (index/index_focus.h).
+    int32_t focusOffset = NO_INDEX_FOCUS;
 };
 
 // A (id, expanded bit) pair of SaveExpansionState; an id of 0 ends the array.

@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "index/index_focus.h"
 #include "index/index_list.h"
 #include "index/index_list_walk.h"
 #include "platform/bitmaps.h"
@@ -58,6 +59,8 @@ int PaintIndexList(IndexList* list, bool erase)
     }
     int y = list->listTop;
     uint16_t previousId = 0;
+    IndexLine* focusFirst = FocusedIndexLine(list);
+    IndexLine* focusEnd = FocusedRecordEnd(focusFirst);
     for (; line->flags != 0; ++line) {
         // A line that does not fit ends the paint, hidden or not.
         if (budget < line->height) {
@@ -74,7 +77,12 @@ int PaintIndexList(IndexList* list, bool erase)
             DrawPicture(dc, *line, y);
         }
         previousId = line->id;
-        DrawTextRun(dc, list->records + line->textOffset, line->length, line->x, y, line->width, line->height);
+        if (focusFirst != nullptr && line >= focusFirst && line < focusEnd) {
+            DrawTextRunColored(dc, list->records + line->textOffset, line->length, line->x, y, line->width,
+                               line->height, GetSysColor(COLOR_HIGHLIGHTTEXT), GetSysColor(COLOR_HIGHLIGHT));
+        } else {
+            DrawTextRun(dc, list->records + line->textOffset, line->length, line->x, y, line->width, line->height);
+        }
         y += line->height;
         budget -= line->height;
         ++list->linesDrawn;

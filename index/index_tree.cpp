@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "index/index_focus.h"
 #include "index/index_list.h"
 #include "index/index_list_walk.h"
 #include "state/checked_alloc.h"
@@ -43,6 +44,7 @@ void RevealRecord(IndexList* list, IndexLine* line, int step)
 
 int ToggleGroup(IndexList* list, IndexLine* line)
 {
+    FocusIndexLine(list, line); // a tapped group takes the focus, as the keys' group has it
     // The whole record changes its picture, whichever of its lines was tapped.
     IndexLine* first = line;
     while (first > list->lines && first[-1].id == line->id) {

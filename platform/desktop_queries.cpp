@@ -2,22 +2,12 @@
 
 namespace {
 
-// The classic desktop: white on blue, a drag from four pixels on.
-constexpr ColorRef CLASSIC_HIGHLIGHT = RGB(0, 120, 215);
-constexpr ColorRef CLASSIC_HIGHLIGHT_TEXT = RGB(255, 255, 255);
+// The classic desktop: a drag from four pixels on.
 constexpr int CLASSIC_DRAG_DISTANCE = 4;
 
 const DesktopQueries* installed = nullptr;
 
 } // namespace
-
-ColorRef GetSysColor(int index)
-{
-    if (installed != nullptr && installed->sysColor != nullptr) {
-        return installed->sysColor(index);
-    }
-    return index == COLOR_HIGHLIGHTTEXT ? CLASSIC_HIGHLIGHT_TEXT : CLASSIC_HIGHLIGHT;
-}
 
 int16_t GetKeyState(unsigned virtualKey)
 {

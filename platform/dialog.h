@@ -77,7 +77,8 @@ struct DialogItemTemplate {
     unsigned style;
     int resourceId; // the bitmap of a STATIC_BITMAP; 0 otherwise
     // What a screen reader calls an item that shows no text of its own (a list, an edit, a
-    // picture); empty for items named by their text.
+    // picture), or one whose text does not say what it is (a code), for which it is also the
+    // tool tip; empty for items named by their text.
     std::u16string_view accessibleName{};
     unsigned exStyle{}; // WS_EX_LAYOUTRTL or 0
 };
@@ -91,6 +92,9 @@ struct DialogTemplate {
     std::u16string_view fontName;
     int fontPointSize;
     std::span<const DialogItemTemplate> items;
+    // What a screen reader calls the dialog: what it does, where the caption says something else
+    // (the program's name); empty for a dialog named by its caption.
+    std::u16string_view accessibleName{};
 };
 
 // Messages a dialog procedure receives beside MSG_SIZE, MSG_ACTIVATE, MSG_COMMAND, MSG_DESTROY
@@ -100,7 +104,7 @@ enum DialogMessage : unsigned {
     MSG_INIT_DIALOG = 272, // wParam: the item that gets the focus; lParam: DialogBoxParam's parameter
     // Ours, above the system's numbers: an LBS_NODATA list box asks for a row's text.
     // wParam: the list's id; lParam: an ItemText* whose text the procedure fills.
-    MSG_GET_ITEM_TEXT = 0x8003,
+    MSG_GET_ITEM_TEXT = 0x8005,
 };
 
 // What MSG_GET_ITEM_TEXT asks for and takes back; valid for the message only.

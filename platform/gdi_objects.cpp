@@ -85,3 +85,29 @@ BitmapHandle CreateCompatibleBitmap(DeviceContextHandle, int width, int height)
     }
     return bitmap;
 }
+
+namespace {
+
+constexpr ColorRef FIXED_HIGHLIGHT = RGB(0, 0, 128);
+constexpr ColorRef FIXED_HIGHLIGHT_TEXT = RGB(255, 255, 255);
+
+SysColorSource sysColorSource = nullptr;
+
+} // namespace
+
+ColorRef GetSysColor(int index)
+{
+    if (sysColorSource != nullptr) {
+        return sysColorSource(index);
+    }
+    switch (index) {
+    case COLOR_HIGHLIGHT: return FIXED_HIGHLIGHT;
+    case COLOR_HIGHLIGHTTEXT: return FIXED_HIGHLIGHT_TEXT;
+    default: return 0;
+    }
+}
+
+void SetSysColorSource(SysColorSource source)
+{
+    sysColorSource = source;
+}

@@ -20,6 +20,15 @@ constexpr uint8_t GetRValue(ColorRef color) { return static_cast<uint8_t>(color 
 constexpr uint8_t GetGValue(ColorRef color) { return static_cast<uint8_t>((color >> 8) & 0xFF); }
 constexpr uint8_t GetBValue(ColorRef color) { return static_cast<uint8_t>((color >> 16) & 0xFF); }
 
+// The desktop's colours by index: a selected or focused item's background and its text.
+constexpr int COLOR_HIGHLIGHT = 13;
+constexpr int COLOR_HIGHLIGHTTEXT = 14;
+// Dark blue and white until the application hands over the desktop's (SetSysColorSource).
+ColorRef GetSysColor(int index);
+using SysColorSource = ColorRef (*)(int index);
+// Where GetSysColor asks from now on; null for the fixed colours.
+void SetSysColorSource(SysColorSource source);
+
 constexpr int LF_FACESIZE = 32;
 
 constexpr int32_t FW_DONTCARE = 0;

@@ -41,6 +41,10 @@ enum WindowMessage : unsigned {
     // gives. lParam points to a VisibleTextSpan the procedure fills; the result is
     // VISIBLE_TEXT_GIVEN when it did, 0 when nothing selected is shown.
     MSG_GET_VISIBLE_SELECTION = 0x8004,
+    // Ours: the accessibility layer asks a window whose client area shows an outline for its
+    // items (platform/outline.h). lParam points to a std::vector<OutlineItem> the procedure
+    // fills; the result is OUTLINE_GIVEN when it did.
+    MSG_GET_OUTLINE = 0x8026,
 };
 
 constexpr intptr_t VISIBLE_TEXT_GIVEN = 1;
@@ -64,6 +68,7 @@ enum VirtualKey : unsigned {
     VK_RETURN = 13,
     VK_SHIFT = 16,
     VK_ESCAPE = 27,
+    VK_SPACE = 32,
     VK_PRIOR = 33,
     VK_NEXT = 34,
     VK_END = 35,

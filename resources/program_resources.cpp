@@ -11,27 +11,31 @@
 
 namespace {
 
-// Menu 102: the File and Go popups. A shortcut label stands after the mark.
+// Menu 102: the File and Go popups. A shortcut label stands after the mark. Each letter after
+// "&" stands once in its popup, so the letter typed in the open popup picks one item.
 constexpr MenuItemResource FILE_ITEMS[] = {
     {CMD_ABOUT, u"&About"},
     {CMD_CHECK_UPDATES, u"Check For &Updates"},
-    {CMD_INDEX, u"&Choose Article\bCtrl+D"},
+    {CMD_INDEX, u"C&hoose Article\bCtrl+D"},
     {0, u""},
     {CMD_FONT, u"F&ont\bCtrl+Shift+F"},
     {CMD_REVERSE, u"Re&verse"},
-    {CMD_FULL_SCREEN, u"F&ull Screen\bF11"},
-    {CMD_NIGHT, u"&Night\bCtrl+Shift+N"},
+    {CMD_FULL_SCREEN, u"Fu&ll Screen\bF11"},
+    {CMD_NIGHT, u"Ni&ght\bCtrl+Shift+N"},
     {0, u""},
     {CMD_COPY, u"&Copy\bCtrl+C"},
-    {CMD_APPEND, u"&Append to ClipBoard\bCtrl+E"},
+    {CMD_APPEND, u"Append &to ClipBoard\bCtrl+E"},
+    {0, u""},
     {CMD_ADD_NOTE, u"Add &Note...\bCtrl+M"},
-    {CMD_NOTES, u"&Notes...\bCtrl+Shift+M"},
-    {CMD_EXPORT_NOTES, u"Export Notes..."},
+    {CMD_NOTES, u"Note&s...\bCtrl+Shift+M"},
+    {CMD_EXPORT_NOTES, u"&Export Notes..."},
+    {0, u""},
     {CMD_PRINT, u"&Print...\bCtrl+P"},
-    {CMD_EXPORT_PDF, u"Export &PDF..."},
+    {CMD_EXPORT_PDF, u"Export P&DF..."},
+    {0, u""},
     {CMD_CITATION_AFTER, u"Citation A&fter"},
     {CMD_CITATION_BEFORE, u"Citation &Before"},
-    {CMD_CITATION_NONE, u"&No Citation"},
+    {CMD_CITATION_NONE, u"No Citat&ion"},
     {0, u""},
     {CMD_EXIT, u"E&xit\bCtrl+Q"},
 };
@@ -43,7 +47,7 @@ constexpr MenuItemResource GO_ITEMS[] = {
     {CMD_NEXT_ARTICLE, u"&Next Article"},
     {CMD_GO_TO, u"Go &To...\bCtrl+G"},
     {CMD_FIND_ALL, u"&Find All...\bCtrl+F"},
-    {CMD_TODAY, u"&Today's Psalms\bCtrl+T"},
+    {CMD_TODAY, u"Toda&y's Psalms\bCtrl+T"},
     {0, u""},
     {CMD_SEARCH, u"&Search\bAlt+F3"},
     {CMD_SEARCH_AGAIN, u"Search A&gain\bF3"},
@@ -270,9 +274,10 @@ constexpr DialogItemTemplate FONT_DIALOG_ITEMS[] = {
     {DialogItemKind::LIST_BOX, FACE_LIST_ID, u"", 7, 7, 107, 94, LIST_STYLE | LBS_SORT, 0, u"Font"},
     {DialogItemKind::LIST_BOX, SIZE_LIST_ID, u"", 120, 44, 25, 56, LIST_STYLE, 0, u"Size"},
     {DialogItemKind::EDIT, PREVIEW_ID, u"", 7, 106, 138, 50, PREVIEW_STYLE, 0, u"Preview"},
-    {DialogItemKind::RADIO_BUTTON, MAPPING_61_ID, u"61", 116, 7, 29, 10, RADIO_STYLE, 0},
-    {DialogItemKind::RADIO_BUTTON, MAPPING_224_ID, u"224", 116, 19, 29, 10, RADIO_STYLE, 0},
-    {DialogItemKind::RADIO_BUTTON, MAPPING_5D0_ID, u"5D0", 116, 31, 29, 10, RADIO_STYLE, 0},
+    // The captions are the mappings' first codes; the names say what they are.
+    {DialogItemKind::RADIO_BUTTON, MAPPING_61_ID, u"61", 116, 7, 29, 10, RADIO_STYLE, 0, u"Latin letters"},
+    {DialogItemKind::RADIO_BUTTON, MAPPING_224_ID, u"224", 116, 19, 29, 10, RADIO_STYLE, 0, u"8-bit Hebrew"},
+    {DialogItemKind::RADIO_BUTTON, MAPPING_5D0_ID, u"5D0", 116, 31, 29, 10, RADIO_STYLE, 0, u"Unicode Hebrew"},
 };
 
 // About box 103. The link's text is the maker's home page (a build setting).
@@ -290,8 +295,10 @@ constexpr unsigned LABEL_STYLE = ITEM_STYLE | SS_CENTER | SS_NOPREFIX | WS_GROUP
 constexpr unsigned PATTERN_STYLE = ITEM_STYLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
 constexpr DialogItemTemplate SEARCH_DIALOG_ITEMS[] = {
     {DialogItemKind::STATIC_TEXT, STATIC_ITEM_ID, u"Search", 7, 7, 112, 8, LABEL_STYLE, 0},
-    {DialogItemKind::DISPLAY_ORDER_EDIT, PATTERN_EDIT_ID, u"", 7, 21, 112, 43, PATTERN_STYLE, 0},
-    {DialogItemKind::STATIC_BITMAP, STATIC_ITEM_ID, u"", 7, 71, 0, 0, ITEM_STYLE | SS_BITMAP, KEYBOARD_BITMAP_ID},
+    {DialogItemKind::DISPLAY_ORDER_EDIT, PATTERN_EDIT_ID, u"", 7, 21, 112, 43, PATTERN_STYLE, 0, u"Pattern"},
+    // One picture to a screen reader: its letters are the keys of the computer's own keyboard.
+    {DialogItemKind::STATIC_BITMAP, STATIC_ITEM_ID, u"", 7, 71, 0, 0, ITEM_STYLE | SS_BITMAP, KEYBOARD_BITMAP_ID,
+     u"Hebrew keyboard"},
 };
 
 // Go To dialog 120: a place typed in reading order, and under it what was wrong with it.
@@ -347,11 +354,11 @@ constexpr DialogTemplate DIALOGS[] = {
     {INDEX_DIALOG_ID, u"Choose Section", 0, 0, 160, 160, DIALOG_STYLE | WS_VSCROLL, WS_EX_CAPTIONOKBTN,
      DIALOG_FONT_NAME, DIALOG_FONT_POINT_SIZE, {}},
     {ABOUT_DIALOG_ID, u"Orvanel", 0, 0, 130, 85, DIALOG_STYLE, WS_EX_CAPTIONOKBTN, DIALOG_FONT_NAME,
-     DIALOG_FONT_POINT_SIZE, ABOUT_DIALOG_ITEMS},
+     DIALOG_FONT_POINT_SIZE, ABOUT_DIALOG_ITEMS, u"About"},
     {FONT_DIALOG_ID, u"Choose Font", 0, 0, 152, 167, DIALOG_STYLE, WS_EX_CAPTIONOKBTN, DIALOG_FONT_NAME,
-     DIALOG_FONT_POINT_SIZE, FONT_DIALOG_ITEMS},
+     DIALOG_FONT_POINT_SIZE, FONT_DIALOG_ITEMS, u"Font"},
     {SEARCH_DIALOG_ID, u"Orvanel", 0, 0, 126, 131, DIALOG_STYLE, WS_EX_CAPTIONOKBTN, DIALOG_FONT_NAME,
-     DIALOG_FONT_POINT_SIZE, SEARCH_DIALOG_ITEMS},
+     DIALOG_FONT_POINT_SIZE, SEARCH_DIALOG_ITEMS, u"Search"},
     {GO_TO_DIALOG_ID, u"Go To", 0, 0, 154, 42, DIALOG_STYLE, WS_EX_CAPTIONOKBTN, DIALOG_FONT_NAME,
      DIALOG_FONT_POINT_SIZE, GO_TO_DIALOG_ITEMS},
     {FIND_ALL_DIALOG_ID, u"Find All", 0, 0, 260, 200, DIALOG_STYLE, 0, DIALOG_FONT_NAME, DIALOG_FONT_POINT_SIZE,

@@ -1,12 +1,16 @@
 #include "shell/index_dialog.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "index/bookmarks.h"
+#include "index/index_focus.h"
 #include "index/index_list.h"
+#include "index/index_outline.h"
 #include "index/navigation.h"
 #include "platform/dialog.h"
 #include "platform/gdi_objects.h"
+#include "platform/outline.h"
 #include "platform/scroll_steps.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
@@ -37,6 +41,7 @@ void BuildList(IndexDialogState& state)
         std::free(merged);
     }
     OpenPathToArticle(state.indexList, state.chosenArticle);
+    FocusArticleLine(state.indexList, state.chosenArticle);
     UpdateIndexScrollBar(state);
 }
 
@@ -47,7 +52,17 @@ void HandleStart(WindowHandle dialog, IndexDialogState& state)
     // The client rectangle leaves the scroll bar out already.
     state.clientRect = GetClientRect(dialog);
     BuildList(state);
+    ExposeOutline(dialog);
     PrepareDialog(dialog, PREPARE_DIALOG_FLAGS);
+}
+
+intptr_t GiveOutline(const IndexDialogState& state, intptr_t lParam)
+{
+    if (state.indexList == nullptr || lParam == 0) {
+        return 0;
+    }
+    *reinterpret_cast<std::vector<OutlineItem>*>(lParam) = IndexOutline(state.indexList);
+    return OUTLINE_GIVEN;
 }
 
 // A new size: the list is laid out again over the client rectangle with its open groups kept.
@@ -70,14 +85,17 @@ void HandleSize(WindowHandle dialog, IndexDialogState& state)
     UpdateIndexScrollBar(state);
 }
 
-intptr_t HandleKey(IndexDialogState& state, unsigned key)
+// A chapter chosen by key ends the dialog as a tap on it does.
+intptr_t HandleKey(WindowHandle dialog, IndexDialogState& state, unsigned key)
 {
-    switch (key) {
-    case VK_PRIOR:
-    case VK_UP: ScrollIndexList(state.indexList, -1); break;
-    case VK_NEXT:
-    case VK_DOWN: ScrollIndexList(state.indexList, 1); break;
-    default: return KEY_LEFT;
+    int32_t result = IndexListKey(state.indexList, key);
+    if (result == INDEX_KEY_IGNORED) {
+        return KEY_LEFT;
+    }
+    if (result > 0) {
+        state.chosenArticle = static_cast<uint16_t>(result);
+        EndDialog(dialog, IDOK_COMMAND);
+        return KEY_TAKEN;
     }
     UpdateIndexScrollBar(state);
     return KEY_TAKEN;
@@ -173,12 +191,13 @@ intptr_t IndexDialogProc(WindowHandle dialog, unsigned message, uintptr_t wParam
     case MSG_INIT_DIALOG: HandleStart(dialog, state); return 0;
     case MSG_SIZE: HandleSize(dialog, state); return 0;
     case MSG_PAINT: PaintIndexList(state.indexList, true); return 0;
-    case MSG_KEY_DOWN: return HandleKey(state, static_cast<unsigned>(wParam));
+    case MSG_KEY_DOWN: return HandleKey(dialog, state, static_cast<unsigned>(wParam));
     case MSG_LBUTTON_DOWN: HandleTap(dialog, state, lParam); return 0;
     case MSG_MOUSE_WHEEL: HandleWheel(state, wParam); return 0;
     case MSG_VSCROLL: return HandleScroll(dialog, state, message, wParam, lParam);
     case MSG_COMMAND: return HandleCommand(dialog, state, wParam);
     case MSG_DESTROY: HandleDestroy(dialog, state); return 0;
+    case MSG_GET_OUTLINE: return GiveOutline(state, lParam);
     default: return 0;
     }
 }

@@ -23,5 +23,5 @@ const PageColours& CurrentPageColours()
 
 TextColours PageSelectionColours()
 {
-    return CurrentPageColours().selection;
+    return night ? NIGHT_SELECTION : TextColours{GetSysColor(COLOR_HIGHLIGHTTEXT), GetSysColor(COLOR_HIGHLIGHT)};
 }

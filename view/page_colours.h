@@ -18,7 +18,6 @@ struct PageColours {
     ColorRef blueText;     // the blue style: headings
     ColorRef rule;         // a rule line
     TextColours highlight; // a search hit, a place gone to
-    TextColours selection; // text the user marks with the mouse
     TextColours banner;    // the heading banner and the day's banner
     ColorRef bannerOuterRing;
     ColorRef bannerMiddleRing;
@@ -31,7 +30,6 @@ constexpr PageColours DAY_COLOURS = {
     .blueText = RGB(0x00, 0x00, 0xFF), // blue
     .rule = RGB(0x00, 0x00, 0x00), // black
     .highlight = {RGB(0x00, 0x00, 0xFF), RGB(0xFF, 0xFF, 0x00)}, // blue on yellow
-    .selection = {RGB(0xFF, 0xFF, 0xFF), RGB(0x0A, 0x64, 0xC8)}, // white on a desktop selection's blue
     .banner = {RGB(0xFF, 0x00, 0x00), RGB(0xFF, 0xFF, 0x00)}, // red on yellow
     .bannerOuterRing = RGB(0xFF, 0x00, 0x00), // red
     .bannerMiddleRing = RGB(0xFF, 0xFF, 0xFF), // white
@@ -44,17 +42,19 @@ constexpr PageColours NIGHT_COLOURS = {
     .blueText = RGB(0x8A, 0xB4, 0xF8), // light blue
     .rule = RGB(0x9A, 0xA0, 0xA6), // grey
     .highlight = {RGB(0xFF, 0xF3, 0xA0), RGB(0x5C, 0x4B, 0x00)}, // pale yellow on dark yellow
-    .selection = {RGB(0xFF, 0xFF, 0xFF), RGB(0x26, 0x4F, 0x78)}, // white on dark blue
     .banner = {RGB(0xFF, 0xB3, 0xAD), RGB(0x3A, 0x30, 0x00)}, // pale red on dark yellow
     .bannerOuterRing = RGB(0xD0, 0x40, 0x40), // red
     .bannerMiddleRing = RGB(0xB0, 0xB0, 0xB0), // grey
     .bannerInnerRing = RGB(0x4F, 0x6F, 0xD8), // blue
 };
 
+// Text the user marks with the mouse, at night; by day the desktop's selection colours.
+constexpr TextColours NIGHT_SELECTION = {RGB(0xFF, 0xFF, 0xFF), RGB(0x26, 0x4F, 0x78)}; // white on dark blue
+
 // Which of the two the page draws with; the day's until the shell says otherwise.
 void SetNightColours(bool night);
 bool NightColoursOn();
 const PageColours& CurrentPageColours();
 
-// The mouse selection's text and ground in the colours now drawn with.
+// The mouse selection's text and ground: the desktop's by day, NIGHT_SELECTION at night.
 TextColours PageSelectionColours();

@@ -3,9 +3,9 @@
 #include "store/records.h"
 #include "view/article_view.h"
 #include "view/line_labels.h"
+#include "view/page_colours.h"
 #include "view/row_walk.h"
 #include "view/run_extent.h"
-#include "view/selection_colors.h"
 #include "view/text_selection.h"
 
 void PaintTextSelection(ArticleView* view)
@@ -15,7 +15,7 @@ void PaintTextSelection(ArticleView* view)
     }
     const int from = TextSelectionStart(view);
     const int to = TextSelectionEnd(view);
-    const SelectionColorPair colors = SelectionColors();
+    const TextColours colors = PageSelectionColours();
     FirstShown walk = StartPage(view);
     uint8_t style = StartStyle(view->lines[walk.index]);
     FontHandle previousFont = SelectStyleFont(view, style);

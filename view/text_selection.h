@@ -62,5 +62,5 @@ bool SelectParagraphAt(ArticleView* view, int x, int y);
 // shown. Does not paint.
 void ExtendSelectionByRows(ArticleView* view, int rows);
 
-// Draws the selected characters of the lines shown in SelectionColors().
+// Draws the selected characters of the lines shown in PageSelectionColours().
 void PaintTextSelection(ArticleView* view);

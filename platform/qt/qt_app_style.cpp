@@ -17,6 +17,8 @@ constexpr const char* OVERFLOW_BUTTON_NAME = "qt_menubar_ext_button";
 bool makingMenuBar = false;
 
 // Gives the arrow the picture its bar would have given it, as the arrow first shows.
+constexpr int TOOL_FOCUS_INSET = 2;
+
 class PictureOnShow : public QObject {
 public:
     PictureOnShow(QToolButton* arrow, QMenuBar* bar) : QObject(arrow), bar_(bar) {}
@@ -53,6 +55,15 @@ void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
 {
     if (control != CC_ScrollBar || !DrawScrollBarInBands(baseStyle(), option, painter, widget)) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+    // A flat tool button with the keyboard focus shows it: the base style draws no focus there.
+    if (control == CC_ToolButton && (option->state & State_HasFocus) != 0 &&
+        (option->state & State_KeyboardFocusChange) != 0) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*option);
+        focus.rect = option->rect.adjusted(TOOL_FOCUS_INSET, TOOL_FOCUS_INSET, -TOOL_FOCUS_INSET, -TOOL_FOCUS_INSET);
+        focus.backgroundColor = option->palette.color(QPalette::Button);
+        QProxyStyle::drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
     }
 }
 

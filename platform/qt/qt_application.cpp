@@ -19,7 +19,9 @@
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_key_map.h"
+#include "platform/qt/qt_latin_keys.h"
 #include "platform/qt/qt_main_widget.h"
+#include "platform/qt/qt_system_colors.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window.h"
 #include "platform/window_messages.h"
@@ -106,6 +108,13 @@ QKeySequence SequenceOf(const AcceleratorEntry& entry)
     return QKeySequence(key);
 }
 
+void SendCommand(QWidget* top, unsigned command)
+{
+    if (auto* widget = dynamic_cast<QtMainWidget*>(top)) {
+        widget->owner()->Send(MSG_COMMAND, command, 0);
+    }
+}
+
 // Shortcuts of the table on every top-level window of ours that is open when the loop starts.
 void InstallAccelerators(const AcceleratorResource* accelerators)
 {
@@ -116,11 +125,12 @@ void InstallAccelerators(const AcceleratorResource* accelerators)
         for (const AcceleratorEntry& entry : accelerators->entries) {
             auto* shortcut = new QShortcut(SequenceOf(entry), top);
             unsigned command = entry.command;
-            QObject::connect(shortcut, &QShortcut::activated, top, [top, command] {
-                if (auto* widget = dynamic_cast<QtMainWidget*>(top)) {
-                    widget->owner()->Send(MSG_COMMAND, command, 0);
-                }
-            });
+            QObject::connect(shortcut, &QShortcut::activated, top, [top, command] { SendCommand(top, command); });
+        }
+        if (dynamic_cast<QtMainWidget*>(top) != nullptr) {
+            auto* latin = new QtLatinAccelerators(top, accelerators->entries,
+                                                  [top](unsigned command) { SendCommand(top, command); });
+            qApp->installEventFilter(latin);
         }
     }
 }
@@ -176,6 +186,7 @@ PlatformApplication::PlatformApplication(int& argc, char** argv) : host_(std::ma
     UseInterfaceLanguage(host_->qtTexts);
     SetDesktopQueries(QtDesktopQueries());
     SetPopupMenuHandler(ShowQtPopupMenu);
+    SetSysColorSource(QtSysColor);
 }
 
 PlatformApplication::~PlatformApplication()
@@ -185,6 +196,7 @@ PlatformApplication::~PlatformApplication()
     SetQuitHandler(nullptr);
     SetDesktopQueries(nullptr);
     SetPopupMenuHandler(nullptr);
+    SetSysColorSource(nullptr);
 }
 
 void DeliverWaitingMessages()

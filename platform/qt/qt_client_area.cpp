@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include "platform/qt/first_frame_exit.h"
+#include "platform/qt/qt_accessible_outline.h"
 #include "platform/qt/qt_accessible_page.h"
 #include "platform/qt/qt_bitmap_image.h"
 #include "platform/qt/qt_device_context.h"
@@ -321,6 +322,23 @@ bool QtClientArea::VisibleSelection(int* start, int* end) const
     return true;
 }
 
+std::vector<OutlineItem> QtClientArea::Outline() const
+{
+    std::vector<OutlineItem> items;
+    if (detached_ || owner_->Send(MSG_GET_OUTLINE, 0, reinterpret_cast<intptr_t>(&items)) != OUTLINE_GIVEN) {
+        return {};
+    }
+    return items;
+}
+
+void QtClientArea::UseOutline()
+{
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(this)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+    QAccessible::registerAccessibleInterface(new QtAccessibleOutline(this));
+}
+
 void QtClientArea::paintEvent(QPaintEvent* event)
 {
     inWindowPaint_ = style_.paintRequests && PaintingWindowBuffer();
@@ -346,8 +364,11 @@ void QtClientArea::paintEvent(QPaintEvent* event)
     }
     // What the user now sees is what a screen reader hears of, while one listens.
     if (style_.paintRequests && QAccessible::isActive()) {
-        if (auto* page = dynamic_cast<QtAccessiblePage*>(QAccessible::queryAccessibleInterface(this))) {
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(this);
+        if (auto* page = dynamic_cast<QtAccessiblePage*>(shown)) {
             page->PageShown();
+        } else if (auto* outline = dynamic_cast<QtAccessibleOutline*>(shown)) {
+            outline->Refresh();
         }
     }
 }

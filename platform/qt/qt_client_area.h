@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "platform/outline.h"
 #include "platform/qt/qt_device_context.h"
 #include "platform/window.h"
 
@@ -74,6 +76,11 @@ public:
     // Where the owner's selection lies in that text (MSG_GET_VISIBLE_SELECTION); false when none
     // of it is shown.
     bool VisibleSelection(int* start, int* end) const;
+
+    // The items of the owner's outline (MSG_GET_OUTLINE); none from an owner that shows none.
+    std::vector<OutlineItem> Outline() const;
+    // From now on a screen reader finds a tree here instead of a page (platform/outline.h).
+    void UseOutline();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

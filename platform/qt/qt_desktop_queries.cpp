@@ -1,19 +1,10 @@
 #include "platform/qt/qt_desktop_queries.h"
 
 #include <QApplication>
-#include <QPalette>
 
 #include "platform/window_messages.h"
 
 namespace {
-
-ColorRef QtSysColor(int index)
-{
-    const QColor color = QApplication::palette().color(
-        QPalette::Active, index == COLOR_HIGHLIGHTTEXT ? QPalette::HighlightedText : QPalette::Highlight);
-    return RGB(static_cast<uint8_t>(color.red()), static_cast<uint8_t>(color.green()),
-               static_cast<uint8_t>(color.blue()));
-}
 
 int16_t QtKeyState(unsigned virtualKey)
 {
@@ -27,7 +18,7 @@ int QtDragDistance()
     return QApplication::startDragDistance();
 }
 
-constexpr DesktopQueries QT_DESKTOP_QUERIES{QtSysColor, QtKeyState, QtDragDistance};
+constexpr DesktopQueries QT_DESKTOP_QUERIES{QtKeyState, QtDragDistance};
 
 } // namespace
 

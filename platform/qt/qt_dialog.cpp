@@ -74,6 +74,9 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, ModuleHandle module, Wi
     QWidget* parent = OwnerWidget(owner);
     widget_ = new QtDialogWidget(this, parent);
     widget_->setWindowTitle(Translated(dialogTemplate.caption));
+    if (!dialogTemplate.accessibleName.empty()) {
+        widget_->setAccessibleName(Translated(dialogTemplate.accessibleName));
+    }
     widget_->setFont(font_);
     // The items live on the client area; the procedure hears of its size, not of keys or paints.
     // A dialog without items is one surface the procedure draws: it hears of keys and paints,

@@ -103,20 +103,33 @@ private:
     QImage art_;
 };
 
-// A multi-line edit that leaves Enter to its dialog, which takes it as OK.
+// A multi-line edit that leaves Enter to its dialog, which takes it as OK, and Tab, Shift+Tab
+// and Ctrl+Tab to the focus chain: a dialog's edit never takes a tab character, so the keyboard
+// always gets out of it.
 class QtDialogMultiLineEdit : public QPlainTextEdit {
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    QtDialogMultiLineEdit(bool wantsReturn, QWidget* parent) : QPlainTextEdit(parent), wantsReturn_(wantsReturn)
+    {
+        setTabChangesFocus(true);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!wantsReturn_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
             event->ignore();
+            return;
+        }
+        if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+            bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier) != 0;
+            focusNextPrevChild(!back);
             return;
         }
         QPlainTextEdit::keyPressEvent(event);
     }
+
+private:
+    bool wantsReturn_;
 };
 
 // A multi-line edit of text in reading order: Enter starts a new line, Ctrl+Enter goes to the
@@ -137,9 +150,12 @@ protected:
     }
 };
 
-Qt::FocusPolicy FocusPolicyOf(unsigned style)
+// Buttons of every kind are reached by Tab as on the desktop, tab stop or not.
+Qt::FocusPolicy FocusPolicyOf(DialogItemKind kind, unsigned style)
 {
-    return (style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus;
+    bool button = kind == DialogItemKind::RADIO_BUTTON || kind == DialogItemKind::CHECK_BOX ||
+                  kind == DialogItemKind::PUSH_BUTTON || kind == DialogItemKind::OWNER_DRAWN_BUTTON;
+    return button || (style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus;
 }
 
 QListView* MakeListBox(QtDialogItem* item, unsigned style, QWidget* parent)
@@ -176,10 +192,8 @@ QWidget* CreateEdit(unsigned style, QWidget* parent)
             edit = new QtReadingOrderEdit(parent);
             edit->setLayoutDirection(Qt::RightToLeft);
             edit->setTabChangesFocus(true);
-        } else if ((style & ES_WANTRETURN) != 0) {
-            edit = new QPlainTextEdit(parent);
         } else {
-            edit = new QtDialogMultiLineEdit(parent);
+            edit = new QtDialogMultiLineEdit((style & ES_WANTRETURN) != 0, parent);
         }
         QTextOption option = edit->document()->defaultTextOption();
         option.setAlignment(alignment);
@@ -284,10 +298,13 @@ QtDialogItem::QtDialogItem(QtDialog* dialog, const DialogItemTemplate& itemTempl
     }
     if (!itemTemplate.accessibleName.empty()) {
         widget_->setAccessibleName(Translated(itemTemplate.accessibleName));
+        if (!itemTemplate.text.empty()) {
+            widget_->setToolTip(Translated(itemTemplate.accessibleName));
+        }
     }
     widget_->setFocusPolicy(kind_ == DialogItemKind::STATIC_TEXT || kind_ == DialogItemKind::STATIC_BITMAP
                                 ? Qt::NoFocus
-                                : FocusPolicyOf(style_));
+                                : FocusPolicyOf(kind_, style_));
     place_ = dialog->MapDialogRect(itemTemplate.x, itemTemplate.y, itemTemplate.cx, itemTemplate.cy);
     if (kind_ == DialogItemKind::STATIC_BITMAP) {
         // A bitmap static takes the size of its bitmap.

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_display_order_edit.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+
+#include "platform/qt/qt_accessible_edit.h"
 
 namespace {
 
@@ -54,6 +57,8 @@ QtDisplayOrderEdit::QtDisplayOrderEdit(Qt::Alignment alignment, bool frame, QWid
     setAttribute(Qt::WA_InputMethodEnabled);
     setCursor(Qt::IBeamCursor);
     setAutoFillBackground(false);
+    // A screen reader finds editable text here, not the bare widget Qt would offer.
+    QAccessible::registerAccessibleInterface(new QtAccessibleDisplayOrderEdit(this));
 }
 
 void QtDisplayOrderEdit::setText(const QString& text)
@@ -264,6 +269,11 @@ int QtDisplayOrderEdit::PositionAt(int x) const
 
 void QtDisplayOrderEdit::paintEvent(QPaintEvent*)
 {
+    if (QAccessible::isActive()) {
+        if (auto* shown = dynamic_cast<QtAccessibleDisplayOrderEdit*>(QAccessible::queryAccessibleInterface(this))) {
+            shown->Shown();
+        }
+    }
     PlaceText();
     QPainter painter(this);
     const QPalette& colours = palette();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/outline.h"
 #include "platform/qt/qt_client_area.h"
 #include "platform/qt/qt_text.h"
 #include "platform/window_messages.h"
@@ -140,4 +141,18 @@ void QtTopLevel::DeliverDestroy()
     }
     Send(MSG_DESTROY, 0, 0);
     destroyed_ = true;
+}
+
+void QtTopLevel::UseOutline()
+{
+    if (client_ != nullptr) {
+        client_->UseOutline();
+    }
+}
+
+void ExposeOutline(WindowHandle window)
+{
+    if (auto* top = dynamic_cast<QtTopLevel*>(window)) {
+        top->UseOutline();
+    }
 }

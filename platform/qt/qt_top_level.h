@@ -42,6 +42,8 @@ public:
     virtual void LayOutFrame() = 0;
     // MSG_SIZE with the client rectangle's size, when it changed since the procedure last heard.
     void DeliverSize();
+    // The client area is an outline to screen readers (platform/outline.h).
+    void UseOutline();
 
 protected:
     explicit QtTopLevel(WindowProcedure procedure) : procedure_(procedure) {}

@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QMenuBar>
+#include <QPainter>
+#include <QStyleOptionToolButton>
 #include <QString>
 #include <QToolButton>
 #include <QWidget>
@@ -17,6 +19,7 @@ namespace {
 constexpr int NARROW_WIDTH = 60;
 constexpr int MENU_COUNT = 8;
 constexpr int ARROW_PICTURE = 16;
+constexpr int TOOL_SIZE = 24;
 
 QToolButton* OverflowArrow(QMenuBar* bar)
 {
@@ -90,6 +93,30 @@ TEST(AppStyle, OtherPicturesAreThePlatformStyles)
     }
     EXPECT_TRUE(SamePictures(style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton),
                              platform->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)));
+}
+
+// A flat tool button shows the keyboard's focus, and only the keyboard's.
+TEST(AppStyle, AToolButtonShowsTheKeyboardFocus)
+{
+    UseAppStyle();
+    QToolButton button;
+    button.setAutoRaise(true);
+    button.resize(TOOL_SIZE, TOOL_SIZE);
+    auto draw = [&](QStyle::State extra) {
+        QImage image(TOOL_SIZE, TOOL_SIZE, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QStyleOptionToolButton option;
+        option.initFrom(&button);
+        option.rect = QRect(0, 0, TOOL_SIZE, TOOL_SIZE);
+        option.subControls = QStyle::SC_ToolButton;
+        option.state = QStyle::State_Enabled | QStyle::State_AutoRaise | extra;
+        QPainter painter(&image);
+        QApplication::style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, &button);
+        return image;
+    };
+    QImage plain = draw({});
+    EXPECT_NE(draw(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange), plain);
+    EXPECT_EQ(draw(QStyle::State_HasFocus), plain) << "a click's focus is not drawn";
 }
 
 } // namespace

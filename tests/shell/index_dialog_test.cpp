@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "index/index_focus.h"
 #include "index/index_list.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
@@ -164,6 +165,32 @@ TEST_F(IndexDialogTest, Results)
     }
 }
 
+TEST_F(IndexDialogTest, OpensWithTheFocusOnTheCurrentChapterAndKeysChooseAsATapDoes)
+{
+    struct Case {
+        std::vector<unsigned> keys;
+        uint16_t chosen;
+    };
+    const Case cases[] = {
+        {{VK_RETURN}, PROVERBS_3},
+        {{VK_DOWN, VK_SPACE}, PROVERBS_4},
+        {{VK_DOWN, VK_UP, VK_RETURN}, PROVERBS_3},
+    };
+    for (const Case& c : cases) {
+        uint16_t chosen = 0xFFFF;
+        Run([&](WindowHandle dialog) {
+            IndexLine* focus = FocusedIndexLine(state.indexList);
+            ASSERT_NE(focus, nullptr);
+            EXPECT_EQ(IndexLinkArticle(focus->id), PROVERBS_3);
+            for (unsigned key : c.keys) {
+                EXPECT_EQ(SendMessage(dialog, MSG_KEY_DOWN, key, 0), 0) << key;
+            }
+            chosen = state.chosenArticle;
+        });
+        EXPECT_EQ(chosen, c.chosen) << c.keys.size() << " keys";
+    }
+}
+
 TEST_F(IndexDialogTest, PageKeysMoveOneLineAndTheBarsPageRequestsMoveTheLinesDrawn)
 {
     Run([this](WindowHandle dialog) {
@@ -179,7 +206,7 @@ TEST_F(IndexDialogTest, PageKeysMoveOneLineAndTheBarsPageRequestsMoveTheLinesDra
         };
         const Step steps[] = {
             {MSG_KEY_DOWN, VK_NEXT, 1},
-            {MSG_KEY_DOWN, VK_DOWN, 2},
+            {MSG_KEY_DOWN, VK_NEXT, 2},
             {MSG_KEY_DOWN, VK_PRIOR, 1},
             {MSG_VSCROLL, SB_PAGEDOWN, 1 + page},
             {MSG_VSCROLL, SB_PAGEUP, 1},
@@ -197,7 +224,7 @@ TEST_F(IndexDialogTest, PageKeysMoveOneLineAndTheBarsPageRequestsMoveTheLinesDra
             EXPECT_EQ(bar.position, step.topLine) << "the scroll bar follows";
             EXPECT_EQ(bar.maximum, list->lastTopLine);
         }
-        EXPECT_EQ(SendMessage(dialog, MSG_KEY_DOWN, VK_LEFT, 0), 1) << "other keys are left alone";
+        EXPECT_EQ(SendMessage(dialog, MSG_KEY_DOWN, VK_F11, 0), 1) << "other keys are left alone";
     });
 }
 

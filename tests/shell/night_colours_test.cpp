@@ -115,24 +115,24 @@ TEST(PageColoursTest, EveryPairOfTheTablesReads)
         {"text", {DAY_COLOURS.text, DAY_COLOURS.ground}, {NIGHT_COLOURS.text, NIGHT_COLOURS.ground}},
         {"headings", {DAY_COLOURS.blueText, DAY_COLOURS.ground}, {NIGHT_COLOURS.blueText, NIGHT_COLOURS.ground}},
         {"search hit", DAY_COLOURS.highlight, NIGHT_COLOURS.highlight},
-        {"selection", DAY_COLOURS.selection, NIGHT_COLOURS.selection},
+        {"selection", {GetSysColor(COLOR_HIGHLIGHTTEXT), GetSysColor(COLOR_HIGHLIGHT)}, NIGHT_SELECTION},
         {"banner", DAY_COLOURS.banner, NIGHT_COLOURS.banner},
     };
     for (const Case& c : cases) {
         EXPECT_GE(ContrastRatio(c.night.text, c.night.ground), READABLE_CONTRAST) << c.what;
         EXPECT_LT(RelativeLuminance(c.night.ground), RelativeLuminance(c.day.ground)) << c.what << ": darker at night";
     }
-    EXPECT_GE(ContrastRatio(DAY_COLOURS.selection.text, DAY_COLOURS.selection.ground), READABLE_CONTRAST);
 }
 
 TEST(PageColoursTest, TheSelectionFollowsNightAndDay)
 {
     const bool before = NightColoursOn();
     SetNightColours(false);
-    EXPECT_EQ(PageSelectionColours().ground, DAY_COLOURS.selection.ground);
+    EXPECT_EQ(PageSelectionColours().ground, GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(PageSelectionColours().text, GetSysColor(COLOR_HIGHLIGHTTEXT));
     SetNightColours(true);
-    EXPECT_EQ(PageSelectionColours().ground, NIGHT_COLOURS.selection.ground);
-    EXPECT_EQ(PageSelectionColours().text, NIGHT_COLOURS.selection.text);
+    EXPECT_EQ(PageSelectionColours().ground, NIGHT_SELECTION.ground);
+    EXPECT_EQ(PageSelectionColours().text, NIGHT_SELECTION.text);
     SetNightColours(before);
 }
 

@@ -10,7 +10,7 @@
 #include "view/article_view.h"
 #include "view/page_mouse.h"
 #include "view/selected_text.h"
-#include "view/selection_colors.h"
+#include "view/page_colours.h"
 #include "view/text_selection.h"
 #include "view/visible_text.h"
 
@@ -83,7 +83,7 @@ protected:
     {
         std::vector<std::string> runs;
         for (const auto& run : dc.textRuns) {
-            if (run.bkColor == SelectionColors().ground && run.textColor == SelectionColors().text) {
+            if (run.bkColor == PageSelectionColours().ground && run.textColor == PageSelectionColours().text) {
                 runs.push_back(Narrow(run.text) + "@" + std::to_string(run.x));
             }
         }
@@ -222,7 +222,7 @@ TEST_F(TextSelectionTest, DrawnInTheDesktopColoursWhereverTheCharactersFall)
     PaintPage(view, true);
     // Display order "ponm lkji hgfe dcba" from x 15: "hgfe" is its characters 10 to 13.
     EXPECT_EQ(SelectedRuns(), std::vector<std::string>{"hgfe@65"});
-    EXPECT_NE(SelectionColors().ground, HIGHLIGHT_BACKGROUND) << "not the search highlight's yellow";
+    EXPECT_NE(PageSelectionColours().ground, HIGHLIGHT_BACKGROUND) << "not the search highlight's yellow";
 
     // 12 characters a line: "abcd efgh" is the first line, from x 25.
     ResizeArticleView(view, 60, 1000);

@@ -14,6 +14,7 @@
 #include "platform/text_encoding.h"
 #include "shell/note_dialog.h"
 #include "shell/notes_dialog.h"
+#include "shell/page_selection.h"
 #include "state/app_state.h"
 #include "view/article_view.h"
 #include "view/verse_marks.h"
@@ -76,7 +77,11 @@ void EditNoteAt(WindowHandle window, const Place& place)
 
 } // namespace
 
-bool NoteVerseOfPage(Place* place) { return FirstVerseOnPage(appState.view, appState.currentArticle, place); }
+bool NoteVerseOfPage(Place* place)
+{
+    return (SelectedPlace(place) && place->firstVerse != 0) ||
+           FirstVerseOnPage(appState.view, appState.currentArticle, place);
+}
 
 void AddOrEditNoteOnPage(WindowHandle window)
 {

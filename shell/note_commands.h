@@ -18,6 +18,6 @@ void ShowNotesList(WindowHandle window);
 // extension, and says how many were written or why none could be.
 void ExportNotesFromMenu(WindowHandle window);
 
-// The verses a new note is for: the first verse whose text is on the page. False when the page
-// shows none.
+// The verses a new note is for: the selection's, or else the first verse whose text is on the
+// page. False when the page shows none.
 bool NoteVerseOfPage(Place* place);

@@ -44,6 +44,7 @@ constexpr PageMenuEntry PAGE_MENU[] = {
     {CMD_FIND_ALL_WORD, u"Find All", WithWord, Never},
     {CMD_GO_TO, u"Go To...", Always, Never},
     {CMD_BOOKMARK, u"Bookmark", Always, Bookmarked},
+    {CMD_ADD_NOTE, u"Add Note...", Always, Never},
 };
 
 bool IsLetterWord(const std::string& word)

@@ -1,5 +1,6 @@
 #include "shell/page_selection.h"
 
+#include "export/selection_text.h"
 #include "platform/clipboard.h"
 #include "platform/desktop_queries.h"
 #include "platform/message_arguments.h"
@@ -87,4 +88,11 @@ bool ShownSelection(VisibleTextSpan* span)
     }
     *span = VisibleTextSpan{range.start, range.end};
     return true;
+}
+
+bool SelectedPlace(Place* place)
+{
+    const ArticleView* view = appState.view;
+    return view != nullptr && HasTextSelection(view) &&
+           SelectionPlace(view->text, appState.currentArticle, TextSelectionStart(view), TextSelectionEnd(view), place);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/handles.h"
+#include "store/places.h"
 
 // The main window's mouse and keys for the selection on the page (view/page_mouse.h,
 // view/text_selection.h).
@@ -26,3 +27,7 @@ void OfferChangedSelection();
 // shown.
 struct VisibleTextSpan;
 bool ShownSelection(VisibleTextSpan* span);
+
+// The place the selection on the page covers (its verses, whole or partial, or the chapter when
+// it holds no verse); false when nothing is selected.
+bool SelectedPlace(Place* place);

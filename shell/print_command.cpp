@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/print.h"
 #include "platform/text_encoding.h"
+#include "shell/page_selection.h"
 #include "state/app_state.h"
 
 namespace {
@@ -36,6 +37,9 @@ void TellFailure(WindowHandle window, const std::string& why, const char16_t* ca
 Place PlaceToPrint()
 {
     Place place{};
+    if (SelectedPlace(&place)) {
+        return place;
+    }
     if (!ChapterOfArticle(appState.currentArticle, &place)) {
         ChapterOfArticle(1, &place);
     }

@@ -5,8 +5,8 @@
 
 // File → Print... and File → Export PDF...: the place in the page's face, set as the page shows it.
 
-// What both commands set: the chapter being read. The one place that decides it, so that a
-// selection of verses can take over here.
+// What both commands set: the selection's verses when something is selected, else the chapter
+// being read.
 Place PlaceToPrint();
 
 // Asks for a printer in the desktop's print dialog and prints the place there; a failure is told

@@ -16,7 +16,7 @@ unsigned ShowQtPopupMenu(std::span<const PopupMenuItem> items, int x, int y, Win
             menu.addSeparator();
             continue;
         }
-        QAction* action = menu.addAction(ToQString(item.text));
+        QAction* action = menu.addAction(Translated(item.text));
         action->setData(item.command);
         action->setEnabled(item.enabled);
         action->setCheckable(item.checked);

@@ -85,7 +85,8 @@ std::vector<std::u16string> InterfaceTexts()
     texts.insert(texts.end(), std::begin(USAGE_ENTRIES), std::end(USAGE_ENTRIES));
     for (std::u16string_view message :
          {u"Not Found!", u"Not found", u"1 place", u"23 places", u"Remove Bookmark?\n\nCancel - Don't ask again",
-          u"Bookmark", u"Resource not found", u"Error", u"OK", u"Print", u"Export PDF", u"PDF documents"}) {
+          u"Bookmark", u"Resource not found", u"Error", u"OK", u"Print", u"Export PDF", u"PDF documents",
+          u"Copy", u"Copy Chapter", u"Append to Clipboard", u"Find All", u"Go To...", u"Add Note..."}) {
         texts.emplace_back(message);
     }
     return texts;

@@ -20,7 +20,7 @@
         <translation>בדיקת &amp;עדכונים</translation>
     </message>
     <message>
-        <source>&amp;Choose Article</source>
+        <source>C&amp;hoose Article</source>
         <translation>&amp;בחירת פרק</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation>&amp;היפוך</translation>
     </message>
     <message>
-        <source>F&amp;ull Screen</source>
+        <source>Fu&amp;ll Screen</source>
         <translation>מסך &amp;מלא</translation>
     </message>
     <message>
@@ -40,16 +40,12 @@
         <translation>ה&amp;עתקה</translation>
     </message>
     <message>
-        <source>&amp;Append to ClipBoard</source>
+        <source>Append &amp;to ClipBoard</source>
         <translation>הו&amp;ספה ללוח</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
         <translation>ה&amp;דפסה...</translation>
-    </message>
-    <message>
-        <source>Export &amp;PDF...</source>
-        <translation>ייצוא ל-&amp;PDF...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -80,7 +76,7 @@
         <translation>מציאת ה&amp;כול...</translation>
     </message>
     <message>
-        <source>&amp;Today's Psalms</source>
+        <source>Toda&amp;y's Psalms</source>
         <translation>תהלים של &amp;היום</translation>
     </message>
     <message>
@@ -298,6 +294,106 @@ environment: ORVANEL_TODAY=YYYY-MM-DD  the day /today and --today take as today
 סביבה: ORVANEL_TODAY=YYYY-MM-DD  היום ש-/today ו---today מחשיבים כהיום
              XDG_DATA_HOME=DIR  ההערות נשמרות ב-DIR/Quillfen/Orvanel/notes.sqlite
 </translation>
+    </message>
+    <message>
+        <source>Ni&amp;ght</source>
+        <translation>&amp;לילה</translation>
+    </message>
+    <message>
+        <source>Add &amp;Note...</source>
+        <translation>הוספת &amp;הערה...</translation>
+    </message>
+    <message>
+        <source>Note&amp;s...</source>
+        <translation>ה&amp;ערות...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Notes...</source>
+        <translation>&amp;ייצוא הערות...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>ייצוא ל-&amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Citation A&amp;fter</source>
+        <translation>מראה מקום &amp;אחרי</translation>
+    </message>
+    <message>
+        <source>Citation &amp;Before</source>
+        <translation>מראה מקום &amp;לפני</translation>
+    </message>
+    <message>
+        <source>No Citat&amp;ion</source>
+        <translation>&amp;בלי מראה מקום</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;מחיקה</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>סינון</translation>
+    </message>
+    <message>
+        <source>Hebrew keyboard</source>
+        <translation>מקלדת עברית</translation>
+    </message>
+    <message>
+        <source>Latin letters</source>
+        <translation>אותיות לטיניות</translation>
+    </message>
+    <message>
+        <source>8-bit Hebrew</source>
+        <translation>עברית 8 סיביות</translation>
+    </message>
+    <message>
+        <source>Unicode Hebrew</source>
+        <translation>עברית יוניקוד</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>הערה</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>הערות</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>טקסט</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>כותרת</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>העתקה</translation>
+    </message>
+    <message>
+        <source>Copy Chapter</source>
+        <translation>העתקת הפרק</translation>
+    </message>
+    <message>
+        <source>Append to Clipboard</source>
+        <translation>הוספה ללוח</translation>
+    </message>
+    <message>
+        <source>Go To...</source>
+        <translation>מעבר אל...</translation>
+    </message>
+    <message>
+        <source>Add Note...</source>
+        <translation>הוספת הערה...</translation>
     </message>
 </context>
 </TS>

@@ -34,7 +34,7 @@ while IFS='|' read -r label environment; do
     grep -q '^שימוש: orvanel' "$dir/out" || fail "$environment: no Hebrew summary: $(head -1 "$dir/out")"
     # No English description is left: every line's words outside the options, the arguments'
     # names and the samples are Hebrew.
-    leftover=$(sed -E 's/--[a-z-]+|\/today|orvanel|PLACE|PATTERN|FILE\.(png|pdf)|Ps|PDF|PNG|TAB|ORVANEL_TODAY|[A-Z]+:[A-Z]+|WxH|ROW|START:END|YYYY-MM-DD|N\b//g' "$dir/out" |
+    leftover=$(sed -E 's/--[a-z-]+|\/today|orvanel|PLACE|PATTERN|DIR/Quillfen/Orvanel/notes\.sqlite|XDG_DATA_HOME|DIR|FILE(\.(png|pdf|md))?|Markdown|HTML|\.html|\.md|Ps|PDF|PNG|TAB|ORVANEL_TODAY|[A-Z]+:[A-Z]+|WxH|ROW|START:END|YYYY-MM-DD|N\b//g' "$dir/out" |
         grep -oE '[A-Za-z]{2,}' | sort -u | tr '\n' ' ')
     [ -z "$leftover" ] || fail "$environment: English words left: $leftover"
     [ "$(options "$dir/out")" = "$(options "$dir/english")" ] ||

@@ -115,13 +115,14 @@ TEST(PageColoursTest, EveryPairOfTheTablesReads)
         {"text", {DAY_COLOURS.text, DAY_COLOURS.ground}, {NIGHT_COLOURS.text, NIGHT_COLOURS.ground}},
         {"headings", {DAY_COLOURS.blueText, DAY_COLOURS.ground}, {NIGHT_COLOURS.blueText, NIGHT_COLOURS.ground}},
         {"search hit", DAY_COLOURS.highlight, NIGHT_COLOURS.highlight},
-        {"selection", {GetSysColor(COLOR_HIGHLIGHTTEXT), GetSysColor(COLOR_HIGHLIGHT)}, NIGHT_SELECTION},
         {"banner", DAY_COLOURS.banner, NIGHT_COLOURS.banner},
     };
     for (const Case& c : cases) {
         EXPECT_GE(ContrastRatio(c.night.text, c.night.ground), READABLE_CONTRAST) << c.what;
         EXPECT_LT(RelativeLuminance(c.night.ground), RelativeLuminance(c.day.ground)) << c.what << ": darker at night";
     }
+    // By day the selection takes the desktop's colours; at night a pair of the page's own.
+    EXPECT_GE(ContrastRatio(NIGHT_SELECTION.text, NIGHT_SELECTION.ground), READABLE_CONTRAST);
 }
 
 TEST(PageColoursTest, TheSelectionFollowsNightAndDay)

@@ -17,6 +17,7 @@
 #include "state/app_state.h"
 #include "store/records.h"
 #include "tests/shell/real_main_window_fixture.h"
+#include "tests/support/message_box_recorder.h"
 #include "view/article_view.h"
 #include "view/text_selection.h"
 
@@ -100,7 +101,7 @@ protected:
 };
 
 const std::vector<std::u16string> ITEMS = {u"Copy",     u"Copy Chapter", u"Append to Clipboard",
-                                           u"Find All", u"Go To...",     u"Bookmark"};
+                                           u"Find All", u"Go To...",     u"Bookmark", u"Add Note..."};
 
 TEST_F(PageContextMenuTest, ARightClickOffersTheItemsAndFindsAllOfTheWordUnderThePointer)
 {
@@ -108,8 +109,8 @@ TEST_F(PageContextMenuTest, ARightClickOffersTheItemsAndFindsAllOfTheWordUnderTh
     const PackedPoint at = OnFirstVerseNumber();
     RightClick(at);
     EXPECT_EQ(record.texts, ITEMS);
-    EXPECT_EQ(record.enabled, (std::vector<bool>{false, true, true, true, true, true})) << "Copy wants a selection";
-    EXPECT_EQ(record.checked, (std::vector<bool>(6, false)));
+    EXPECT_EQ(record.enabled, (std::vector<bool>{false, true, true, true, true, true, true})) << "Copy wants a selection";
+    EXPECT_EQ(record.checked, (std::vector<bool>(ITEMS.size(), false)));
     EXPECT_EQ(record.x, at.x);
     EXPECT_EQ(record.y, at.y);
 
@@ -143,6 +144,8 @@ TEST_F(PageContextMenuTest, CopyTakesTheSelectionCopyChapterTheChapter)
 TEST_F(PageContextMenuTest, TheKeyboardOpensItAtTheTopOfThePageBookmarkRunsItsCommand)
 {
     const ArticleView* view = appState.view;
+    // Taking a bookmark away asks first, unless told not to ask again: say yes.
+    MessageBoxRecorder boxes(IDOK);
     const int bookmarked = IsCurrentBookmarked();
     record.answer = CMD_BOOKMARK;
     SendMessage(window, MSG_CONTEXT_MENU, 0, CONTEXT_MENU_AT_CARET);

@@ -51,15 +51,15 @@ e2e_store_settings "$FONT" '"Lesson"=dword:00000017'
 start_and_show
 reader=$E2E_LAST_PID
 window=$(e2e_find_window Orvanel)
-e2e_focus "$window" 200 300
+e2e_focus "$window" 200 60
 xdotool key alt+g b
-e2e_focus "$window" 200 300
+e2e_focus "$window" 200 60
 xdotool key alt+g b
 box=$(e2e_window Bookmark)
 e2e_focus "$box" 5 5
 xdotool key alt+y
 e2e_wait_until 10 "the bookmark box to close" e2e_window_gone Bookmark
-e2e_focus "$window" 200 300
+e2e_focus "$window" 200 60
 xdotool key ctrl+q
 e2e_expect_clean_end "$reader"
 grep -q '^"Bookmarks"=hex:00,00$' "$(e2e_settings_file)" || e2e_fail "the bookmark stayed: $(cat "$(e2e_settings_file)")"
@@ -83,7 +83,7 @@ box=$(e2e_window Error)
 e2e_focus "$box" 5 5
 xdotool key Return
 window=$(e2e_window Orvanel)
-e2e_focus "$window" 200 300
+e2e_focus "$window" 200 60
 xdotool key ctrl+q
 e2e_expect_clean_end "$reader"
 
@@ -155,7 +155,7 @@ e2e_close_reader "$reader"
 e2e_store_settings "$FONT"
 start_and_show
 reader=$E2E_LAST_PID
-e2e_focus "$(e2e_find_window Orvanel)" 200 300
+e2e_focus "$(e2e_find_window Orvanel)" 200 60
 [ "$(ask_raw 'send 273 119\nsend 273 119\n')" = "0|0|" ] || e2e_fail "the index requests were not taken"
 index=$(e2e_window "Choose Section")
 e2e_wait_until 10 "the index to be drawn" e2e_picture_still "$index"

@@ -309,16 +309,18 @@ constexpr DialogItemTemplate GO_TO_DIALOG_ITEMS[] = {
 };
 
 // Find All dialog 121: the pattern as the search dialog takes it, the two ways of comparing,
-// how many places were found and the places themselves. Modeless: no OK in the caption.
+// whether the notes are searched too, how many places were found and the places themselves.
+// Modeless: no OK in the caption.
 constexpr unsigned CHECK_STYLE = ITEM_STYLE | WS_TABSTOP;
 constexpr DialogItemTemplate FIND_ALL_DIALOG_ITEMS[] = {
     {DialogItemKind::DISPLAY_ORDER_EDIT, FIND_PATTERN_EDIT_ID, u"", 7, 7, 246, 14, PATTERN_STYLE, 0, u"Pattern"},
     {DialogItemKind::CHECK_BOX, FOLD_FINALS_CHECK_ID, u"Final letters match their plain forms", 7, 25, 160, 10,
      CHECK_STYLE, 0},
     {DialogItemKind::CHECK_BOX, WHOLE_WORDS_CHECK_ID, u"Whole words", 173, 25, 80, 10, CHECK_STYLE, 0},
-    {DialogItemKind::STATIC_TEXT, HIT_COUNT_ID, u"", 7, 39, 246, 8, ITEM_STYLE | SS_NOPREFIX, 0},
+    {DialogItemKind::CHECK_BOX, FIND_NOTES_CHECK_ID, u"Search &notes too", 7, 37, 160, 10, CHECK_STYLE, 0},
+    {DialogItemKind::STATIC_TEXT, HIT_COUNT_ID, u"", 7, 51, 246, 8, ITEM_STYLE | SS_NOPREFIX, 0},
     // The places and verses are Hebrew: each line reads from the right.
-    {DialogItemKind::LIST_BOX, HIT_LIST_ID, u"", 7, 50, 246, 143, LIST_STYLE | LBS_NODATA, 0, u"Places", WS_EX_LAYOUTRTL},
+    {DialogItemKind::LIST_BOX, HIT_LIST_ID, u"", 7, 62, 246, 131, LIST_STYLE | LBS_NODATA, 0, u"Places", WS_EX_LAYOUTRTL},
 };
 
 // Note dialog 122: the place, a one-line title and the text in reading order, where Enter starts a

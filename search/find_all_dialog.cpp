@@ -5,14 +5,18 @@
 #include <string>
 #include <utility>
 
+#include "index/go_to_place.h"
 #include "platform/dialog.h"
+#include "platform/translation.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "resources/resource_ids.h"
 #include "search/find_all.h"
+#include "search/find_all_notes.h"
 #include "search/find_all_placement.h"
 #include "search/pattern_history.h"
 #include "search/search_dialog.h"
+#include "search/note_match.h"
 #include "search/search_engine.h"
 #include "state/app_state.h"
 #include "store/article_loader.h"
@@ -29,21 +33,30 @@ constexpr std::u16string_view PLACE_SEPARATOR = u"  ";
 constexpr std::u16string_view MARK_OPEN = u"«";
 constexpr std::u16string_view MARK_CLOSE = u"»";
 
+// Above the notes that follow the book's places.
+constexpr std::u16string_view NOTES_HEADING = u"Notes";
+
 // The one dialog: its record lives with the program, so that a hidden dialog keeps its list.
 FindAllDialogState findAll{};
+
+// "תהלים כג:ב  text with the «hit»": a book hit's row and a note's alike.
+std::u16string MarkedRow(const Place& place, std::u16string_view text, size_t markStart, size_t markLength)
+{
+    std::u16string line = FormatPlace(place);
+    line.reserve(line.size() + PLACE_SEPARATOR.size() + text.size() + MARK_OPEN.size() + MARK_CLOSE.size());
+    line += PLACE_SEPARATOR;
+    line.append(text.substr(0, markStart));
+    line += MARK_OPEN;
+    line.append(text.substr(markStart, markLength));
+    line += MARK_CLOSE;
+    line.append(text.substr(markStart + markLength));
+    return line;
+}
 
 std::u16string ListLine(const uint8_t* article, const FoundHit& hit)
 {
     VerseLine verse = VerseLineOfHit(article, hit);
-    std::u16string line = FormatPlace(hit.place);
-    line.reserve(line.size() + PLACE_SEPARATOR.size() + verse.text.size() + MARK_OPEN.size() + MARK_CLOSE.size());
-    line += PLACE_SEPARATOR;
-    line.append(verse.text, 0, verse.markStart);
-    line += MARK_OPEN;
-    line.append(verse.text, verse.markStart, verse.markLength);
-    line += MARK_CLOSE;
-    line.append(verse.text, verse.markStart + verse.markLength);
-    return line;
+    return MarkedRow(hit.place, verse.text, verse.markStart, verse.markLength);
 }
 
 // A chapter's text, loaded once for all of its hits whose lines are asked for in a row: the
@@ -83,38 +96,67 @@ std::u16string LineOfHit(ArticleText& loaded, const ListedHit& hit)
     return ListLine(article, {hit.place, article + hit.recordOffset, hit.hitOffset, hit.matchLength});
 }
 
-std::u16string CountText(size_t count)
+std::u16string Counted(size_t count, std::u16string_view one, std::u16string_view more)
 {
-    if (count == 0) {
-        return u"Not found";
-    }
     std::u16string text;
     for (char digit : std::to_string(count)) {
         text += static_cast<char16_t>(digit);
     }
-    return text + (count == 1 ? u" place" : u" places");
+    text += count == 1 ? one : more;
+    return text;
+}
+
+// "2 places", or with notes "2 places, 1 note" ("1 note" alone when the book has none).
+std::u16string CountText(size_t places, size_t notes)
+{
+    if (notes == 0) {
+        return places == 0 ? u"Not found" : Counted(places, u" place", u" places");
+    }
+    const std::u16string notesCount = Counted(notes, u" note", u" notes");
+    return places == 0 ? notesCount : Counted(places, u" place", u" places") + u", " + notesCount;
+}
+
+// The list's rows: the hits, then a heading and the notes when there are any.
+size_t RowCount(const FindAllDialogState& state)
+{
+    return state.hits.size() + (state.notes.empty() ? 0 : 1 + state.notes.size());
+}
+
+// The listed note at `row`, or null for a hit's row, the heading or past the end.
+const ListedNote* NoteAtRow(const FindAllDialogState& state, size_t row)
+{
+    const size_t firstNote = state.hits.size() + 1;
+    return row >= firstNote && row - firstNote < state.notes.size() ? &state.notes[row - firstNote] : nullptr;
 }
 
 // The chapter the list's lines were last made from.
 ArticleText lineSource;
 
-void ShowHits(WindowHandle dialog, FindAllDialogState& state, std::vector<ListedHit> hits)
+// Where the keyboard goes once a list is shown: to it, or (the notes box changed) where it was.
+enum class ListFocus { TO_LIST, STAYS };
+
+void ShowHits(WindowHandle dialog, FindAllDialogState& state, std::vector<ListedHit> hits,
+              std::vector<ListedNote> notes, ListFocus focus = ListFocus::TO_LIST)
 {
     state.hits = std::move(hits);
+    state.notes = std::move(notes);
     // The list holds no lines: it asks for those it shows (MSG_GET_ITEM_TEXT), so a long list
     // costs no more to show than a short one.
-    ListBoxSetCount(dialog, HIT_LIST_ID, static_cast<int>(state.hits.size()));
-    SetDlgItemText(dialog, HIT_COUNT_ID, CountText(state.hits.size()));
-    if (state.hits.empty()) {
+    ListBoxSetCount(dialog, HIT_LIST_ID, static_cast<int>(RowCount(state)));
+    SetDlgItemText(dialog, HIT_COUNT_ID, CountText(state.hits.size(), state.notes.size()));
+    if (RowCount(state) == 0) {
         // The pattern stays, wholly selected, so the next key replaces it.
         EditSetSelection(dialog, FIND_PATTERN_EDIT_ID, 0, -1);
         return;
     }
-    ListBoxSetCurSel(dialog, HIT_LIST_ID, 0);
-    SetFocus(GetDlgItem(dialog, HIT_LIST_ID));
+    // Without hits the first row is the notes' heading, which leads nowhere.
+    ListBoxSetCurSel(dialog, HIT_LIST_ID, state.hits.empty() ? 1 : 0);
+    if (focus == ListFocus::TO_LIST) {
+        SetFocus(GetDlgItem(dialog, HIT_LIST_ID));
+    }
 }
 
-void ListHits(WindowHandle dialog, FindAllDialogState& state)
+void ListHits(WindowHandle dialog, FindAllDialogState& state, ListFocus focus = ListFocus::TO_LIST)
 {
     char16_t pattern[SEARCH_STRING_CAPACITY] = {};
     GetDlgItemText(dialog, FIND_PATTERN_EDIT_ID, pattern, SEARCH_STRING_CAPACITY);
@@ -124,21 +166,33 @@ void ListHits(WindowHandle dialog, FindAllDialogState& state)
     state.historyAt = -1;
     if (appState.searchString[0] == 0) {
         state.hits.clear();
+        state.notes.clear();
         ListBoxSetCount(dialog, HIT_LIST_ID, 0);
         SetDlgItemText(dialog, HIT_COUNT_ID, u"");
         return;
     }
-    ShowHits(dialog, state, FindListedHits(appState.searchString, appState.searchOptions));
+    // The notes are read from the edit's own text: the stored pattern's letter code cannot tell a
+    // Latin letter from the Hebrew one in its place.
+    std::vector<ListedNote> notes;
+    if (appState.findAllNotes) {
+        notes = FindListedNotes(NotePattern(pattern, appState.font.fontAsciiBase), appState.searchOptions);
+    }
+    ShowHits(dialog, state, FindListedHits(appState.searchString, appState.searchOptions), std::move(notes), focus);
 }
 
 void GoToSelectedHit(WindowHandle dialog, const FindAllDialogState& state)
 {
     int selected = ListBoxGetCurSel(dialog, HIT_LIST_ID);
-    if (selected == LB_ERR || static_cast<size_t>(selected) >= state.hits.size()) {
+    if (selected == LB_ERR) {
         return;
     }
-    const ListedHit& hit = state.hits[static_cast<size_t>(selected)];
-    ShowHit(appState.mainWindow, PlaceArticle(hit.place), hit.hitOffset, hit.matchLength);
+    const auto row = static_cast<size_t>(selected);
+    if (row < state.hits.size()) {
+        const ListedHit& hit = state.hits[row];
+        ShowHit(appState.mainWindow, PlaceArticle(hit.place), hit.hitOffset, hit.matchLength);
+    } else if (const ListedNote* note = NoteAtRow(state, row)) {
+        GoToPlace(appState.mainWindow, note->place);
+    }
 }
 
 // Up (older) or Down (newer) through the kept patterns; past the newest the edit empties.
@@ -181,6 +235,7 @@ void InitFindAllDialog(WindowHandle dialog, FindAllDialogState& state)
     state.editFont = SetUpPatternEdit(dialog, FIND_PATTERN_EDIT_ID);
     CheckDlgButton(dialog, FOLD_FINALS_CHECK_ID, appState.searchOptions.foldFinals ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(dialog, WHOLE_WORDS_CHECK_ID, appState.searchOptions.wholeWords ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, FIND_NOTES_CHECK_ID, appState.findAllNotes ? BST_CHECKED : BST_UNCHECKED);
 }
 
 intptr_t HandleCommand(WindowHandle dialog, FindAllDialogState& state, uintptr_t wParam)
@@ -200,6 +255,10 @@ intptr_t HandleCommand(WindowHandle dialog, FindAllDialogState& state, uintptr_t
         return MESSAGE_HANDLED;
     case WHOLE_WORDS_CHECK_ID:
         appState.searchOptions.wholeWords = IsDlgButtonChecked(dialog, WHOLE_WORDS_CHECK_ID) == BST_CHECKED;
+        return MESSAGE_HANDLED;
+    case FIND_NOTES_CHECK_ID:
+        appState.findAllNotes = IsDlgButtonChecked(dialog, FIND_NOTES_CHECK_ID) == BST_CHECKED;
+        ListHits(dialog, state, ListFocus::STAYS);
         return MESSAGE_HANDLED;
     case FIND_PATTERN_EDIT_ID:
         switch (CommandCode(wParam)) {
@@ -232,7 +291,7 @@ std::vector<ListedHit> FindListedHits(const uint8_t* pattern, SearchOptions opti
 void ListFoundHits(std::vector<ListedHit> hits)
 {
     if (findAll.dialog != nullptr) {
-        ShowHits(findAll.dialog, findAll, std::move(hits));
+        ShowHits(findAll.dialog, findAll, std::move(hits), {});
     }
 }
 
@@ -285,10 +344,17 @@ intptr_t FindAllDialogProc(WindowHandle dialog, unsigned message, uintptr_t wPar
     case MSG_GET_ITEM_TEXT: {
         auto* request = reinterpret_cast<ItemText*>(lParam);
         if (static_cast<int>(wParam) != HIT_LIST_ID || request->index < 0 ||
-            static_cast<size_t>(request->index) >= state.hits.size()) {
+            static_cast<size_t>(request->index) >= RowCount(state)) {
             return MESSAGE_NOT_HANDLED;
         }
-        request->text = LineOfHit(lineSource, state.hits[static_cast<size_t>(request->index)]);
+        const auto row = static_cast<size_t>(request->index);
+        if (row < state.hits.size()) {
+            request->text = LineOfHit(lineSource, state.hits[row]);
+        } else if (const ListedNote* note = NoteAtRow(state, row)) {
+            request->text = MarkedRow(note->place, note->line, note->markStart, note->markLength);
+        } else {
+            request->text = TranslateText(NOTES_HEADING);
+        }
         return MESSAGE_HANDLED;
     }
     case MSG_DESTROY:
@@ -297,6 +363,7 @@ intptr_t FindAllDialogProc(WindowHandle dialog, unsigned message, uintptr_t wPar
             state.editFont = nullptr;
         }
         state.hits.clear();
+        state.notes.clear();
         lineSource.Release();
         state.dialog = nullptr;
         return MESSAGE_HANDLED;

@@ -5,6 +5,7 @@
 
 #include "platform/gdi_objects.h"
 #include "platform/handles.h"
+#include "search/find_all_notes.h"
 #include "state/app_state.h"
 #include "store/places.h"
 
@@ -14,7 +15,8 @@
 // pattern occurs. Return or a double click on a listed place shows that hit as "Search Again"
 // shows one; Up and Down in the edit offer the last patterns listed (kept in
 // appState.findHistory); Escape or the close button hides the dialog, which keeps its list for the next
-// time it is opened.
+// time it is opened. With "Search notes too" (appState.findAllNotes) the notes that match follow
+// the book's places under a heading row; choosing one goes to its place as Go To does.
 
 // One listed hit: where ShowHit finds it, and what its line is made from.
 struct ListedHit {
@@ -26,10 +28,11 @@ struct ListedHit {
 
 // The open dialog's record: it outlives the dialog's window, which a hidden dialog keeps.
 struct FindAllDialogState {
-    WindowHandle dialog;         // null until opened and after it is destroyed
-    FontHandle editFont;         // the pattern edit's font, made from the reading view's
-    std::vector<ListedHit> hits; // in the list's order
-    int historyAt;               // the kept pattern the edit shows (0: the newest); -1: none
+    WindowHandle dialog;           // null until opened and after it is destroyed
+    FontHandle editFont;           // the pattern edit's font, made from the reading view's
+    std::vector<ListedHit> hits;   // in the list's order
+    std::vector<ListedNote> notes; // after the hits and a heading row, when there are any
+    int historyAt;                 // the kept pattern the edit shows (0: the newest); -1: none
 };
 
 // Opens the dialog beside `owner` (PlaceBeside), or shows it again with its list when it was
@@ -47,8 +50,9 @@ void CloseFindAllDialog();
 // Every hit of `pattern` (letter-code bytes in display order) in book order, as the list holds them.
 std::vector<ListedHit> FindListedHits(const uint8_t* pattern, SearchOptions options);
 
-// Lists `hits` in the open dialog (nothing when it is not open), with the count line; the first
-// hit is selected and the keyboard goes to the list, or, with none, to the pattern edit.
+// Lists `hits` and no notes in the open dialog (nothing when it is not open), with the count
+// line; the first hit is selected and the keyboard goes to the list, or, with none, to the
+// pattern edit.
 void ListFoundHits(std::vector<ListedHit> hits);
 
 // The dialog's procedure; MSG_INIT_DIALOG's parameter is its FindAllDialogState.

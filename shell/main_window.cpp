@@ -26,6 +26,7 @@
 #include "notes/notes_session.h"
 #include "shell/night_mode.h"
 #include "shell/note_commands.h"
+#include "shell/notes_for_find_all.h"
 #include "shell/print_command.h"
 #include "shell/page_context_menu.h"
 #include "shell/page_selection.h"
@@ -133,6 +134,7 @@ void HandleCreate(WindowHandle window)
     SetWindowMinimumSize(window, MAIN_WINDOW_MIN_WIDTH, MAIN_WINDOW_MIN_HEIGHT);
     SetBookmarkCheckRefresh(ShowArticleChange);
     SetVerseMarkQuery(VerseHasNote);
+    SetFindAllNoteSource(ReaderNotesForFindAll);
     CreateMenuBar();
     CreateReadingView(window);
     UpdateReverseCheck(window, CHECK_MODE_SET);

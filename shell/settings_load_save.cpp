@@ -76,6 +76,7 @@ void WriteSettings()
     WriteProductDword(FLAGS_VALUE, appState.flags);
     WriteProductDword(SEARCH_FOLD_FINALS_VALUE, appState.searchOptions.foldFinals ? 1 : 0);
     WriteProductDword(SEARCH_WHOLE_WORDS_VALUE, appState.searchOptions.wholeWords ? 1 : 0);
+    WriteProductDword(FIND_ALL_NOTES_VALUE, appState.findAllNotes ? 1 : 0);
     SaveNightMode();
     WriteProductDword(CITATION_VALUE, static_cast<uint32_t>(appState.citation));
     if (FullScreenChosen()) {
@@ -126,6 +127,7 @@ void LoadSettings()
         ReadProductDword(SEARCH_FOLD_FINALS_VALUE, DEFAULT_SEARCH_OPTIONS.foldFinals ? 1 : 0) != 0;
     appState.searchOptions.wholeWords =
         ReadProductDword(SEARCH_WHOLE_WORDS_VALUE, DEFAULT_SEARCH_OPTIONS.wholeWords ? 1 : 0) != 0;
+    appState.findAllNotes = ReadProductDword(FIND_ALL_NOTES_VALUE, 0) != 0;
     LoadNightMode();
     appState.citation = CitationFromSetting(ReadProductDword(CITATION_VALUE, 0));
     for (int i = 0; i < INDEX_ICON_COUNT; ++i) {

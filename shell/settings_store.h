@@ -29,6 +29,8 @@ inline constexpr const char16_t* SEARCH_FOLD_FINALS_VALUE = u"SearchFinalsMatchP
 inline constexpr const char16_t* SEARCH_WHOLE_WORDS_VALUE = u"SearchWholeWords";
 // Find All's last patterns, newest first, each ended by a line feed.
 inline constexpr const char16_t* FIND_ALL_PATTERNS_VALUE = u"FindAllPatterns";
+// Whether Find All lists the matching notes too, 1 or 0; absent means not.
+inline constexpr const char16_t* FIND_ALL_NOTES_VALUE = u"FindAllNotes";
 // Night colours, 1 or 0; absent until the first exit, when the desktop's palette decides.
 inline constexpr const char16_t* NIGHT_MODE_VALUE = u"NightMode";
 // Where a copied selection names its place: 0 after the text, 1 before it, 2 nowhere.

@@ -84,6 +84,7 @@ struct AppState {
     uint8_t searchString[SEARCH_STRING_CAPACITY];
     SearchOptions searchOptions;
     uint8_t findHistory[FIND_HISTORY_CAPACITY];
+    bool findAllNotes; // Find All lists the notes that match after the book's places
     ArticleView* view;
     WindowHandle mainWindow;
     WindowHandle menuBar;

@@ -84,9 +84,11 @@ std::vector<std::u16string> InterfaceTexts()
     texts.insert(texts.end(), TOOL_TIPS.begin(), TOOL_TIPS.end());
     texts.insert(texts.end(), std::begin(USAGE_ENTRIES), std::end(USAGE_ENTRIES));
     for (std::u16string_view message :
-         {u"Not Found!", u"Not found", u"1 place", u"23 places", u"Remove Bookmark?\n\nCancel - Don't ask again",
-          u"Bookmark", u"Resource not found", u"Error", u"OK", u"Print", u"Export PDF", u"PDF documents",
-          u"Copy", u"Copy Chapter", u"Append to Clipboard", u"Find All", u"Go To...", u"Add Note..."}) {
+         {u"Not Found!", u"Not found", u"1 place", u"23 places", u"1 note", u"4 notes", u"1 place, 1 note",
+          u"1 place, 4 notes", u"23 places, 1 note", u"23 places, 4 notes", u"Notes",
+          u"Remove Bookmark?\n\nCancel - Don't ask again", u"Bookmark", u"Resource not found", u"Error", u"OK",
+          u"Print", u"Export PDF", u"PDF documents", u"Copy", u"Copy Chapter", u"Append to Clipboard", u"Find All",
+          u"Go To...", u"Add Note..."}) {
         texts.emplace_back(message);
     }
     return texts;

@@ -128,6 +128,10 @@
         <translation>מילים שלמות</translation>
     </message>
     <message>
+        <source>Search &amp;notes too</source>
+        <translation>חיפוש גם ב&amp;הערות</translation>
+    </message>
+    <message>
         <source>Font</source>
         <translation>גופן</translation>
     </message>
@@ -182,6 +186,30 @@
     <message>
         <source>%1 place</source>
         <translation>מקום אחד</translation>
+    </message>
+    <message>
+        <source>%1 note</source>
+        <translation>הערה אחת</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 הערות</translation>
+    </message>
+    <message>
+        <source>%1 place, %2 note</source>
+        <translation>מקום אחד, הערה אחת</translation>
+    </message>
+    <message>
+        <source>%1 place, %2 notes</source>
+        <translation>מקום אחד, %2 הערות</translation>
+    </message>
+    <message>
+        <source>%1 places, %2 note</source>
+        <translation>%1 מקומות, הערה אחת</translation>
+    </message>
+    <message>
+        <source>%1 places, %2 notes</source>
+        <translation>%1 מקומות, %2 הערות</translation>
     </message>
     <message>
         <source>Remove Bookmark?

@@ -7,24 +7,36 @@
 #include <QListView>
 #include <QWidget>
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "export/selection_text.h"
+#include "index/go_to_place.h"
+#include "notes/notes_path.h"
+#include "notes/notes_session.h"
 #include "platform/dialog.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "search/find_all_dialog.h"
+#include "search/find_all_notes.h"
 #include "search/find_all_placement.h"
 #include "search/heading_banner.h"
 #include "search/search_engine.h"
+#include "shell/notes_for_find_all.h"
 #include "store/letter_code.h"
+#include "tests/notes/notes_folder.h"
 #include "tests/shell/dialog_script.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/program_module.h"
 #include "tests/support/reader_fixture.h"
+#include "view/text_selection.h"
 
 namespace {
 
@@ -262,6 +274,7 @@ TEST_F(FindAllDialogTest, AScreenReaderNamesEveryControlAndTabVisitsEachOnce)
         {FIND_PATTERN_EDIT_ID, "Pattern"},
         {FOLD_FINALS_CHECK_ID, "Final letters match their plain forms"},
         {WHOLE_WORDS_CHECK_ID, "Whole words"},
+        {FIND_NOTES_CHECK_ID, "Search notes too"},
         {HIT_LIST_ID, "Places"},
     };
     for (const Control& control : controls) {
@@ -288,6 +301,141 @@ TEST_F(FindAllDialogTest, AScreenReaderNamesEveryControlAndTabVisitsEachOnce)
     }
     expected.push_back(ItemWidget(dialog, FIND_PATTERN_EDIT_ID));
     EXPECT_EQ(visited, expected);
+}
+
+constexpr uint16_t PSALMS = 0;
+constexpr uint16_t NOTED_VERSE = 97;
+
+// The same dialog with the reader's notes in a temporary data folder, as the reader hands them
+// down.
+class FindAllNotesTest : public FindAllDialogTest {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "orvanel-find-notes-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        const char* dataHome = std::getenv("XDG_DATA_HOME");
+        savedDataHome = dataHome != nullptr ? dataHome : "";
+        setenv("XDG_DATA_HOME", folder.c_str(), 1);
+        CloseReaderNotes();
+        NoteStore store;
+        std::string error;
+        ASSERT_EQ(store.Open(NotesDatabasePath(), true, &error), NotesOpenResult::OPENED) << error;
+        Note notes[] = {
+            MakeNote({PSALMS, 128, 1, 1}, u"", u"first line\nיִרְאֵי ה׳ הַהֹלְכִים בִּדְרָכָיו"),
+            MakeNote({PSALMS, 23, 1, 1}, u"The Shepherd", u"בדרכיו הוא הולך"),
+            MakeNote({PSALMS, PSALM_119, NOTED_VERSE, NOTED_VERSE}, u"Love", u"all the day long"),
+        };
+        for (Note& note : notes) {
+            ASSERT_TRUE(store.Add(&note, &error)) << error;
+        }
+        store.Close();
+        SetFindAllNoteSource(ReaderNotesForFindAll);
+        FindAllDialogTest::SetUp();
+    }
+    void TearDown() override
+    {
+        FindAllDialogTest::TearDown();
+        SetFindAllNoteSource(nullptr);
+        CloseReaderNotes();
+        savedDataHome.empty() ? unsetenv("XDG_DATA_HOME") : setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1);
+        std::filesystem::remove_all(folder);
+    }
+
+    void SetNotesBox(bool checked)
+    {
+        CheckDlgButton(dialog, FIND_NOTES_CHECK_ID, checked ? BST_CHECKED : BST_UNCHECKED);
+        SendItemCommand(dialog, FIND_NOTES_CHECK_ID, BN_CLICKED);
+    }
+
+    std::vector<std::u16string> Rows() const
+    {
+        std::vector<std::u16string> rows;
+        for (int i = 0; i < ListBoxGetCount(dialog, HIT_LIST_ID); ++i) {
+            rows.push_back(ListEntry(dialog, HIT_LIST_ID, i));
+        }
+        return rows;
+    }
+
+    std::filesystem::path folder;
+    std::string savedDataHome;
+};
+
+TEST_F(FindAllNotesTest, TheNotesAreLeftOutUntilTheBoxIsTicked)
+{
+    EXPECT_EQ(IsDlgButtonChecked(dialog, FIND_NOTES_CHECK_ID), BST_UNCHECKED) << "off by default";
+    List(IN_PSALMS_119_AND_128);
+    EXPECT_EQ(ItemText(dialog, HIT_COUNT_ID), u"2 places");
+    EXPECT_EQ(ListBoxGetCount(dialog, HIT_LIST_ID), 2);
+    List(u"Shepherd");
+    EXPECT_EQ(ItemText(dialog, HIT_COUNT_ID), u"Not found");
+}
+
+TEST_F(FindAllNotesTest, TickingTheBoxListsTheMatchingNotesInBookOrderAfterTheBooksPlaces)
+{
+    List(IN_PSALMS_119_AND_128);
+    SetNotesBox(true);
+    EXPECT_TRUE(appState.findAllNotes);
+    EXPECT_EQ(ItemText(dialog, HIT_COUNT_ID), u"2 places, 2 notes");
+    const std::vector<std::u16string> rows = Rows();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0].rfind(u"תהלים קיט:ג  ", 0), 0u) << "the book's places first";
+    EXPECT_EQ(rows[1].rfind(u"תהלים קכח:א  ", 0), 0u);
+    EXPECT_EQ(rows[2], u"Notes");
+    // The note's own spelling, points and all, marked where it matched; the line that holds it.
+    EXPECT_EQ(rows[3], u"תהלים כג:א  «בדרכיו» הוא הולך");
+    EXPECT_EQ(rows[4], u"תהלים קכח:א  יִרְאֵי ה׳ הַהֹלְכִים «בִּדְרָכָיו»");
+    EXPECT_EQ(ListBoxGetCurSel(dialog, HIT_LIST_ID), 0);
+
+    SetNotesBox(false);
+    EXPECT_FALSE(appState.findAllNotes);
+    EXPECT_EQ(ItemText(dialog, HIT_COUNT_ID), u"2 places");
+    EXPECT_EQ(ListBoxGetCount(dialog, HIT_LIST_ID), 2);
+}
+
+TEST_F(FindAllNotesTest, ChoosingANoteGoesToItsPlaceAsGoToDoesAndTheHeadingLeadsNowhere)
+{
+    SetNotesBox(true);
+    // Lower-case Latin letters share their bytes with the book's letter code; capitals do not.
+    List(u"DAY");
+    EXPECT_EQ(ItemText(dialog, HIT_COUNT_ID), u"1 note") << "nothing in the book";
+    EXPECT_EQ(Rows(), (std::vector<std::u16string>{u"Notes", u"תהלים קיט:צז  all the «day» long"}));
+    EXPECT_EQ(ListBoxGetCurSel(dialog, HIT_LIST_ID), 1) << "the note, not the heading";
+
+    ListBoxSetCurSel(dialog, HIT_LIST_ID, 0);
+    SendItemCommand(dialog, IDOK_COMMAND, BN_CLICKED);
+    EXPECT_EQ(appState.currentArticle, PSALM_23) << "the heading does nothing";
+
+    for (uint16_t code : {BN_CLICKED, LBN_DBLCLK}) {
+        Show(PSALM_23);
+        ListBoxSetCurSel(dialog, HIT_LIST_ID, 1);
+        SetFocus(GetDlgItem(dialog, HIT_LIST_ID));
+        SendItemCommand(dialog, code == BN_CLICKED ? IDOK_COMMAND : HIT_LIST_ID, code);
+        ASSERT_EQ(appState.currentArticle, PSALM_119);
+        const ArticleView* view = appState.view;
+        Place selected{};
+        ASSERT_TRUE(SelectionPlace(view->text, appState.currentArticle, TextSelectionStart(view),
+                                   TextSelectionEnd(view), &selected));
+        EXPECT_EQ(selected, (Place{PSALMS, PSALM_119, NOTED_VERSE, NOTED_VERSE})) << "the note's verse";
+        const uint16_t topRow = view->topLine;
+        Show(PSALM_23);
+        ASSERT_EQ(GoToPlace(&window, Place{PSALMS, PSALM_119, NOTED_VERSE, NOTED_VERSE}), PLACE_SHOWN);
+        EXPECT_EQ(topRow, appState.view->topLine) << "the verse on top, as Go To puts it";
+        EXPECT_GT(topRow, 0);
+    }
+}
+
+TEST_F(FindAllNotesTest, AnUnusableNotesFileFindsNoNotesAndSaysNothingMore)
+{
+    CloseReaderNotes();
+    std::ofstream(NotesDatabasePath(), std::ios::binary | std::ios::trunc) << "not a database, not at all";
+    MessageBoxRecorder boxes;
+    SetNotesBox(true);
+    List(IN_PSALMS_119_AND_128);
+    EXPECT_EQ(ItemText(dialog, HIT_COUNT_ID), u"2 places");
+    EXPECT_EQ(ListBoxGetCount(dialog, HIT_LIST_ID), 2);
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 } // namespace

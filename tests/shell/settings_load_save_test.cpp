@@ -125,6 +125,32 @@ TEST_F(SettingsLoadSaveTest, SearchOptionsKeepTheirOwnValues)
     EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"Flags"), (StoredValue{REG_DWORD, DwordBytes(0x800)}));
 }
 
+TEST_F(SettingsLoadSaveTest, FindAllSearchesTheNotesOnlyWhenTheSettingSaysSo)
+{
+    LoadSettings();
+    EXPECT_FALSE(appState.findAllNotes) << "a settings file without it means off";
+
+    struct Case {
+        uint32_t stored;
+        bool read;
+    };
+    for (const Case& c : {Case{1, true}, Case{0, false}, Case{7, true}}) {
+        SetStoredDword(PRODUCT_KEY, u"FindAllNotes", c.stored);
+        LoadSettings();
+        EXPECT_EQ(appState.findAllNotes, c.read) << c.stored;
+    }
+
+    for (bool kept : {true, false}) {
+        appState.findAllNotes = kept;
+        SaveSettingsAndQuit();
+        TakeQuitRequest();
+        EXPECT_EQ(GetStoredValue(PRODUCT_KEY, u"FindAllNotes"), (StoredValue{REG_DWORD, DwordBytes(kept ? 1 : 0)}));
+        appState.findAllNotes = !kept;
+        LoadSettings();
+        EXPECT_EQ(appState.findAllNotes, kept) << "read back as written";
+    }
+}
+
 TEST_F(SettingsLoadSaveTest, CitationIsKeptAndAnUnknownValueMeansAfter)
 {
     LoadSettings();

@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/print.h"
 #include "platform/text_encoding.h"
+#include "platform/translation.h"
 #include "shell/page_selection.h"
 #include "state/app_state.h"
 
@@ -70,7 +71,7 @@ void ExportPlaceAsPdf(WindowHandle window)
         return;
     }
     PrintSurface* surface = CreatePdfSurface(name);
-    std::string why = "a PDF cannot be set up";
+    std::string why = FormatTextUtf8(PDF_NOT_SET_UP);
     const bool written =
         surface != nullptr && PrintPlace(surface, place, PrintFont(), &why) && FinishPrintSurface(surface, path, why);
     DeletePrintSurface(surface);

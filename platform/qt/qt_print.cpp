@@ -30,6 +30,7 @@
 #include "platform/qt/qt_print_surface.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -201,12 +202,12 @@ void PrintFooter(PrintSurface* surface, std::u16string_view place, int pageNumbe
 bool FinishPrintSurface(PrintSurface* surface, const std::string& path, std::string& error)
 {
     if (!surface->painter.end()) {
-        error = "the document could not be finished";
+        error = FormatTextUtf8(u"the document could not be finished");
         return false;
     }
     if (surface->writer == nullptr) {
         if (surface->printer->printerState() == QPrinter::Error) {
-            error = "the printer did not take the document";
+            error = FormatTextUtf8(u"the printer did not take the document");
             return false;
         }
         return true;

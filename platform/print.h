@@ -47,6 +47,13 @@ PrintSurface* CreatePdfSurface(std::u16string_view title);
 // or painting on the printer cannot start.
 PrintSurface* CreatePrinterSurface(WindowHandle owner, std::u16string_view title);
 
+// Tests stand in for the user at the print dialog: while a hook is set, CreatePrinterSurface asks
+// it instead of showing the dialog, with the job's title. Answering true accepts the dialog with
+// the printer sending its pages to the PDF file `pdfPath` (UTF-8) names; false cancels. Returns
+// the previous hook; null shows the dialog again.
+using PrintDialogTestHook = bool (*)(std::u16string_view title, std::string* pdfPath);
+PrintDialogTestHook SetPrintDialogTestHook(PrintDialogTestHook hook);
+
 void DeletePrintSurface(PrintSurface* surface);
 
 // The plain text's font (its height in screen pixels, as a paragraph's): the footer is set a little

@@ -44,6 +44,8 @@ constexpr double FOOTER_SCALE = 0.8;
 constexpr int FOOTER_GAP_LINES = 1;
 constexpr double DEFAULT_POINT_SIZE = 12.0;
 
+PrintDialogTestHook printDialogTestHook = nullptr;
+
 QColor ColorOf(ColorRef color)
 {
     constexpr int GREEN_SHIFT = 8;
@@ -139,6 +141,29 @@ PrintSurface* CreatePdfSurface(std::u16string_view title)
     return surface.release();
 }
 
+namespace {
+
+// Whether the user accepts the print dialog over `owner` for `printer`, or the test hook in the
+// user's place does.
+bool PrinterAccepted(QPrinter* printer, WindowHandle owner, std::u16string_view title)
+{
+    if (printDialogTestHook != nullptr) {
+        std::string pdfPath;
+        if (!printDialogTestHook(title, &pdfPath)) {
+            return false;
+        }
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromStdString(pdfPath));
+        return true;
+    }
+    QtWindow* window = AsQtWindow(owner);
+    QPrintDialog dialog(printer, window != nullptr ? window->widget() : nullptr);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
 PrintSurface* CreatePrinterSurface(WindowHandle owner, std::u16string_view title)
 {
     auto surface = std::make_unique<PrintSurface>();
@@ -146,13 +171,17 @@ PrintSurface* CreatePrinterSurface(WindowHandle owner, std::u16string_view title
     QPrinter& printer = *surface->printer;
     printer.setDocName(ToQString(title));
     printer.setCreator(QStringLiteral("Orvanel"));
-    QtWindow* window = AsQtWindow(owner);
-    QPrintDialog dialog(&printer, window != nullptr ? window->widget() : nullptr);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    if (dialog.exec() != QDialog::Accepted || !surface->Begin(&printer)) {
+    if (!PrinterAccepted(&printer, owner, title) || !surface->Begin(&printer)) {
         return nullptr;
     }
     return surface.release();
+}
+
+PrintDialogTestHook SetPrintDialogTestHook(PrintDialogTestHook hook)
+{
+    PrintDialogTestHook previous = printDialogTestHook;
+    printDialogTestHook = hook;
+    return previous;
 }
 
 void DeletePrintSurface(PrintSurface* surface) { delete surface; }

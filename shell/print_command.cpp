@@ -50,11 +50,14 @@ Place PlaceToPrint()
 void PrintPlaceOnPrinter(WindowHandle window)
 {
     const Place place = PlaceToPrint();
-    PrintSurface* surface = CreatePrinterSurface(window, FormatPlace(place));
+    std::string why;
+    PrintSurface* surface = CreatePrinterSurface(window, FormatPlace(place), &why);
     if (surface == nullptr) {
+        if (!why.empty()) {
+            TellFailure(window, why, PRINT_FAILED_CAPTION);
+        }
         return;
     }
-    std::string why;
     const bool printed = PrintPlace(surface, place, PrintFont(), &why) && FinishPrintSurface(surface, {}, why);
     DeletePrintSurface(surface);
     if (!printed) {

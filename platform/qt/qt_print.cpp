@@ -164,14 +164,21 @@ bool PrinterAccepted(QPrinter* printer, WindowHandle owner, std::u16string_view 
 
 } // namespace
 
-PrintSurface* CreatePrinterSurface(WindowHandle owner, std::u16string_view title)
+PrintSurface* CreatePrinterSurface(WindowHandle owner, std::u16string_view title, std::string* error)
 {
     auto surface = std::make_unique<PrintSurface>();
     surface->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrinter& printer = *surface->printer;
     printer.setDocName(ToQString(title));
     printer.setCreator(QStringLiteral("Orvanel"));
-    if (!PrinterAccepted(&printer, owner, title) || !surface->Begin(&printer)) {
+    if (!PrinterAccepted(&printer, owner, title)) {
+        return nullptr;
+    }
+    if (!surface->Begin(&printer)) {
+        *error = printer.outputFileName().isEmpty()
+                     ? FormatTextUtf8(u"the printer cannot start the document")
+                     : FormatTextUtf8(u"%1: the printer cannot write the document there",
+                                      {printer.outputFileName().toStdString()});
         return nullptr;
     }
     return surface.release();

@@ -263,6 +263,21 @@ TEST_F(PrintCommandTest, PrintingWithASelectionPrintsItsVersesOnly)
     EXPECT_EQ(PagesOfPdf(printAnswer.pdfPath), 1);
 }
 
+// A printer that cannot start the document (here: its file cannot be made) is told, not passed
+// over as a cancel.
+TEST_F(PrintCommandTest, APrinterThatCannotStartIsTold)
+{
+    Create(CLASS_NAME, 0);
+    printAnswer.pdfPath = folder.filePath(QStringLiteral("missing/printed.pdf")).toStdString();
+    MessageBoxRecorder boxes;
+    SendMessage(window, MSG_COMMAND, CMD_PRINT, 0);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].caption, u"Print");
+    EXPECT_EQ(boxes.shown()[0].text,
+              QString::fromStdString(printAnswer.pdfPath + ": the printer cannot write the document there").toStdU16String());
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path().toStdString()));
+}
+
 TEST_F(PrintCommandTest, CancellingThePrintDialogPrintsNothing)
 {
     Create(CLASS_NAME, 0);

@@ -111,6 +111,8 @@ constexpr std::u16string_view MESSAGE_TEMPLATES[] = {
     u"usage: orvanel --pdf PLACE --out FILE.pdf",
     u"a PDF cannot be set up",
     u"the running reader does not answer",
+    u"the printer cannot start the document",
+    u"%1: the printer cannot write the document there",
 };
 
 constexpr char16_t FIRST_HEBREW_LETTER = u'א';

@@ -723,5 +723,13 @@ environment: ORVANEL_TODAY=YYYY-MM-DD  the day /today and --today take as today
         <source>the running reader does not answer</source>
         <translation>הקורא הפועל אינו עונה</translation>
     </message>
+    <message>
+        <source>the printer cannot start the document</source>
+        <translation>המדפסת אינה יכולה להתחיל את המסמך</translation>
+    </message>
+    <message>
+        <source>%1: the printer cannot write the document there</source>
+        <translation>%1: המדפסת אינה יכולה לכתוב את המסמך שם</translation>
+    </message>
 </context>
 </TS>

@@ -52,7 +52,8 @@ void Save(WindowHandle dialog, NoteDialogState* state)
     bool saved = edited.id == 0 ? state->store->Add(&edited, &error) : state->store->Update(edited, &error);
     if (!saved) {
         ShowMessageBox(dialog,
-                       FormatText(u"The note could not be saved: %1. What you typed is still here.", {Utf8ToUtf16(error)}),
+                       FormatText(u"The note could not be saved: %1. What you typed is still here.",
+                                  {Utf8ToUtf16(error)}),
                        NOTE_CAPTION, MB_OK | MB_ICONEXCLAMATION);
         return;
     }

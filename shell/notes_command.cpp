@@ -87,8 +87,7 @@ int RunImportNotesCommand(int argc, char** argv)
     if (!OpenNotes(&store, true, &why) || !ImportNotes(&store, file, &added, &skipped, &why)) {
         return Fail(why);
     }
-    std::printf("%s\n", FormatTextUtf8(added == 1 ? u"%1 note added, %2 already there" : u"%1 notes added, %2 already there",
-                                      {std::to_string(added), std::to_string(skipped)})
-                           .c_str());
+    const char16_t* done = added == 1 ? u"%1 note added, %2 already there" : u"%1 notes added, %2 already there";
+    std::printf("%s\n", FormatTextUtf8(done, {std::to_string(added), std::to_string(skipped)}).c_str());
     return NOTES_EXIT_DONE;
 }

@@ -24,7 +24,8 @@ constexpr int PDF_EXIT_USAGE = 2;
 
 int Usage(const std::string& why)
 {
-    std::fprintf(stderr, "orvanel: %s\n%s\n", why.c_str(), FormatTextUtf8(u"usage: orvanel --pdf PLACE --out FILE.pdf").c_str());
+    std::fprintf(stderr, "orvanel: %s\n%s\n", why.c_str(),
+                 FormatTextUtf8(u"usage: orvanel --pdf PLACE --out FILE.pdf").c_str());
     return PDF_EXIT_USAGE;
 }
 

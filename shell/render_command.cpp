@@ -71,7 +71,8 @@ bool ParseRenderOptions(int argc, char** argv, RenderOptions* options, std::stri
     *options = RenderOptions{0, {}, DEFAULT_WIDTH, DEFAULT_HEIGHT, {}, DEFAULT_FONT_SIZE, 0, 0, 0, false};
     long number = 0;
     if (argc < 3 || !ParseInt(argv[2], 1, ARTICLE_COUNT, &number)) {
-        return Fail(error, FormatTextUtf8(u"--render needs an article number from 1 to %1", {std::to_string(ARTICLE_COUNT)}));
+        return Fail(error,
+                    FormatTextUtf8(u"--render needs an article number from 1 to %1", {std::to_string(ARTICLE_COUNT)}));
     }
     options->article = static_cast<int>(number);
     for (int i = 3; i < argc; ++i) {
@@ -90,15 +91,16 @@ bool ParseRenderOptions(int argc, char** argv, RenderOptions* options, std::stri
             options->outPath = value;
         } else if (option == "--size") {
             if (!ParsePair(value, 'x', 1, MAX_SIDE, &first, &second)) {
-                return Fail(error, FormatTextUtf8(u"--size needs WIDTHxHEIGHT, each from 1 to %1", {std::to_string(MAX_SIDE)}));
+                return Fail(error,
+                            FormatTextUtf8(u"--size needs WIDTHxHEIGHT, each from 1 to %1", {std::to_string(MAX_SIDE)}));
             }
             options->width = static_cast<int>(first);
             options->height = static_cast<int>(second);
         } else if (option == "--font") {
             if (!ParseFont(value, options)) {
-                return Fail(error,
-                            FormatTextUtf8(u"--font needs FACE:SIZE, a face of at most %1 characters and a size other than 0",
-                                           {std::to_string(FACE_NAME_CAPACITY - 1)}));
+                return Fail(error, FormatTextUtf8(u"--font needs FACE:SIZE, a face of at most %1 characters and a "
+                                                  u"size other than 0",
+                                                  {std::to_string(FACE_NAME_CAPACITY - 1)}));
             }
         } else if (option == "--top") {
             if (!ParseInt(value, 0, UINT16_MAX, &first)) {

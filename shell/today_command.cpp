@@ -19,7 +19,8 @@ constexpr int ARGC_WITH_DATE = 3;
 int RunTodayCommand(int argc, char** argv)
 {
     if (argc > ARGC_WITH_DATE) {
-        std::fprintf(stderr, "orvanel: %s\n", FormatTextUtf8(u"--today takes one date at most: --today [YYYY-MM-DD]").c_str());
+        std::fprintf(stderr, "orvanel: %s\n",
+                     FormatTextUtf8(u"--today takes one date at most: --today [YYYY-MM-DD]").c_str());
         return TODAY_EXIT_USAGE;
     }
     CivilDate civil{};
@@ -30,7 +31,8 @@ int RunTodayCommand(int argc, char** argv)
             return TODAY_EXIT_USAGE;
         }
     } else if (!ParseCivilDate(argv[2], &civil)) {
-        std::fprintf(stderr, "orvanel: %s\n", FormatTextUtf8(u"not a date of the form YYYY-MM-DD: \"%1\"", {argv[2]}).c_str());
+        std::fprintf(stderr, "orvanel: %s\n",
+                     FormatTextUtf8(u"not a date of the form YYYY-MM-DD: \"%1\"", {argv[2]}).c_str());
         return TODAY_EXIT_USAGE;
     }
     HebrewDate hebrew{};

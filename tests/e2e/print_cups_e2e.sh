@@ -78,7 +78,11 @@ window=$(xdotool search --onlyvisible --pid "$reader" | head -n 1)
 e2e_focus "$window" 200 60
 
 xdotool key ctrl+p
-dialog_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" != "$window" ] && [ "$(xdotool getwindowname "$(xdotool getwindowfocus)")" = Print ]; }
+dialog_has_focus() {
+  local focus
+  focus=$(xdotool getwindowfocus 2>/dev/null) && [ "$focus" != "$window" ] &&
+    [ "$(xdotool getwindowname "$focus")" = Print ]
+}
 e2e_wait_until 10 "the print dialog" dialog_has_focus
 # Return presses the dialog's default button, Print, for the server's default printer.
 xdotool key Return

@@ -273,8 +273,8 @@ TEST_F(PrintCommandTest, APrinterThatCannotStartIsTold)
     SendMessage(window, MSG_COMMAND, CMD_PRINT, 0);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].caption, u"Print");
-    EXPECT_EQ(boxes.shown()[0].text,
-              QString::fromStdString(printAnswer.pdfPath + ": the printer cannot write the document there").toStdU16String());
+    const std::string expected = printAnswer.pdfPath + ": the printer cannot write the document there";
+    EXPECT_EQ(boxes.shown()[0].text, QString::fromStdString(expected).toStdU16String());
     EXPECT_TRUE(std::filesystem::is_empty(folder.path().toStdString()));
 }
 

@@ -731,5 +731,21 @@ environment: ORVANEL_TODAY=YYYY-MM-DD  the day /today and --today take as today
         <source>%1: the printer cannot write the document there</source>
         <translation>%1: המדפסת אינה יכולה לכתוב את המסמך שם</translation>
     </message>
+    <message>
+        <source>Discard the changes to this note?</source>
+        <translation>לבטל את השינויים בהערה זו?</translation>
+    </message>
+    <message>
+        <source>Delete this note?</source>
+        <translation>למחוק הערה זו?</translation>
+    </message>
+    <message>
+        <source>Export Notes</source>
+        <translation>ייצוא הערות</translation>
+    </message>
+    <message>
+        <source>HTML page</source>
+        <translation>דף HTML</translation>
+    </message>
 </context>
 </TS>

@@ -17,14 +17,19 @@ fail() {
     failures=$((failures + 1))
 }
 
-# label | locale | expected status | expected first line of standard error | arguments...
+# label | locale | expected status | expected first line of standard error (a * stands for the
+# system's own words) | arguments...
 while IFS='|' read -r label locale status expected arguments; do
     # shellcheck disable=SC2086 # the arguments are split on purpose
     env LANG="$locale" QT_QPA_PLATFORM=offscreen "$orvanel" $arguments >"$dir/out" 2>"$dir/err"
     got=$?
     [ "$got" -eq "$status" ] || fail "$label: exit status $got, not $status"
     first=$(grep -v '^QStandardPaths' "$dir/err" | head -1)
-    [ "$first" = "$expected" ] || fail "$label: \"$first\", not \"$expected\""
+    # shellcheck disable=SC2254 # the expected line is a pattern on purpose
+    case $first in
+    $expected) ;;
+    *) fail "$label: \"$first\", not \"$expected\"" ;;
+    esac
 done <<CASES
 go unknown book english|C|2|orvanel: --go: unknown book: Gen|--go Gen 1
 go unknown book hebrew|he_IL.UTF-8|2|orvanel: --go: ספר לא ידוע: Gen|--go Gen 1
@@ -32,8 +37,8 @@ go chapters hebrew|he_IL.UTF-8|2|orvanel: --go: ב־משלי יש 31 פרקים|
 pdf verses english|C|2|orvanel: --pdf: תהלים כג has 6 verses|--pdf תהלים כג:ז --out $dir/out.pdf
 pdf verses hebrew|he_IL.UTF-8|2|orvanel: --pdf: ב־תהלים כג יש 6 פסוקים|--pdf תהלים כג:ז --out $dir/out.pdf
 pdf range hebrew|he_IL.UTF-8|2|orvanel: --pdf: הטווח מסתיים לפני שהוא מתחיל: תהלים כד-כג|--pdf תהלים כד-כג --out $dir/out.pdf
-pdf unwritable english|C|1|orvanel: $dir/none/out.pdf: no temporary file can be created beside it: No such file or directory|--pdf תהלים כג --out $dir/none/out.pdf
-pdf unwritable hebrew|he_IL.UTF-8|1|orvanel: $dir/none/out.pdf: אי אפשר ליצור קובץ זמני לצדו: No such file or directory|--pdf תהלים כג --out $dir/none/out.pdf
+pdf unwritable english|C|1|orvanel: $dir/none/out.pdf: no temporary file can be created beside it: *|--pdf תהלים כג --out $dir/none/out.pdf
+pdf unwritable hebrew|he_IL.UTF-8|1|orvanel: $dir/none/out.pdf: אי אפשר ליצור קובץ זמני לצדו: *|--pdf תהלים כג --out $dir/none/out.pdf
 CASES
 
 # The usage line under a Hebrew locale is Hebrew too.

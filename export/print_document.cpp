@@ -6,6 +6,7 @@
 
 #include "export/print_pages.h"
 #include "platform/text_encoding.h"
+#include "platform/translation.h"
 #include "store/article_loader.h"
 #include "store/letter_code.h"
 #include "store/records.h"
@@ -83,7 +84,7 @@ bool PrintPlace(PrintSurface* surface, const Place& place, const FontSettings& f
     std::vector<DocumentParagraph> paragraphs;
     const std::u16string name = FormatPlace(place);
     if (!PlaceParagraphs(place, font, &paragraphs)) {
-        *error = Utf16ToUtf8(name) + ": the text cannot be read from the book";
+        *error = FormatTextUtf8(u"%1: the text cannot be read from the book", {Utf16ToUtf8(name)});
         return false;
     }
     SetPrintFooterFont(surface, StyleFontDescription(font, PARA_PLAIN));
@@ -98,7 +99,7 @@ bool PrintPlace(PrintSurface* surface, const Place& place, const FontSettings& f
     const std::vector<PrintPageSlices> pages = PaginatePrintBlocks(blocks, PrintBodyHeight(surface));
     for (size_t page = 0; page < pages.size(); ++page) {
         if (page > 0 && !PrintNewPage(surface)) {
-            *error = "the printer or file took no further page";
+            *error = FormatTextUtf8(u"the printer or file took no further page");
             return false;
         }
         for (const PrintSlice& slice : pages[page]) {

@@ -26,3 +26,6 @@ bool PlaceParagraphs(const Place& place, const FontSettings& font, std::vector<D
 // Sets the place on `surface`, page after page. The caller finishes the surface. False with a
 // message in `error` when the place cannot be read or the surface fails.
 bool PrintPlace(PrintSurface* surface, const Place& place, const FontSettings& font, std::string* error);
+
+// What the user reads when no PDF surface can be made (the host's graphics are not running).
+constexpr const char16_t* PDF_NOT_SET_UP = u"a PDF cannot be set up";

@@ -12,6 +12,7 @@
 
 #include "notes/sqlite_statement.h"
 #include "platform/text_encoding.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ bool CheckPlace(const Note& note, std::string* error)
     if (IsNotePlace(note.place)) {
         return true;
     }
-    *error = "a note belongs to a verse or a run of verses of one chapter";
+    *error = FormatTextUtf8(u"a note belongs to a verse or a run of verses of one chapter");
     return false;
 }
 
@@ -151,7 +152,7 @@ NotesOpenResult NoteStore::Open(const std::string& path, bool create, std::strin
         }
     } else {
         if (!S_ISREG(info.st_mode)) {
-            *error = "not a file";
+            *error = FormatTextUtf8(u"not a file");
             return NotesOpenResult::UNREADABLE;
         }
         // SQLite quietly falls back to reading alone; a file the reader cannot write is one it
@@ -181,7 +182,7 @@ NotesOpenResult NoteStore::Open(const std::string& path, bool create, std::strin
     NotesOpenResult verdict = NotesOpenResult::OPENED;
     code = ReadInteger(db, "PRAGMA user_version", &version);
     if (code == SQLITE_OK && version > NOTES_SCHEMA_VERSION) {
-        *error = "schema version " + std::to_string(version);
+        *error = FormatTextUtf8(u"schema version %1", {std::to_string(version)});
         verdict = NotesOpenResult::NEWER;
     } else if (code == SQLITE_OK) {
         code = QuickCheck(db);
@@ -189,7 +190,7 @@ NotesOpenResult NoteStore::Open(const std::string& path, bool create, std::strin
     if (code == SQLITE_OK && verdict == NotesOpenResult::OPENED) {
         code = ReadInteger(db, "SELECT count(*) FROM sqlite_schema", &tables);
         if (code == SQLITE_OK && version == 0 && tables != 0) {
-            *error = "it holds tables of another program";
+            *error = FormatTextUtf8(u"it holds tables of another program");
             verdict = NotesOpenResult::CORRUPT;
         }
     }
@@ -251,7 +252,7 @@ bool NoteStore::Add(Note* note, std::string* error) { return AddAll(std::span<No
 bool NoteStore::AddAll(std::span<Note> notes, std::string* error)
 {
     if (db_ == nullptr) {
-        *error = "the notes are not open";
+        *error = FormatTextUtf8(u"the notes are not open");
         return false;
     }
     if (!SqliteExec(db_, "BEGIN IMMEDIATE", error)) {
@@ -280,7 +281,7 @@ bool NoteStore::AddAll(std::span<Note> notes, std::string* error)
 bool NoteStore::Update(const Note& note, std::string* error)
 {
     if (db_ == nullptr) {
-        *error = "the notes are not open";
+        *error = FormatTextUtf8(u"the notes are not open");
         return false;
     }
     if (!CheckPlace(note, error)) {
@@ -292,7 +293,7 @@ bool NoteStore::Update(const Note& note, std::string* error)
         return false;
     }
     if (sqlite3_changes(db_) == 0) {
-        *error = "the note is no longer there";
+        *error = FormatTextUtf8(u"the note is no longer there");
         return false;
     }
     ++changeCount_;
@@ -302,7 +303,7 @@ bool NoteStore::Update(const Note& note, std::string* error)
 bool NoteStore::Delete(int64_t id, std::string* error)
 {
     if (db_ == nullptr) {
-        *error = "the notes are not open";
+        *error = FormatTextUtf8(u"the notes are not open");
         return false;
     }
     SqliteStatement statement(db_, DELETE_NOTE);
@@ -318,7 +319,7 @@ bool NoteStore::List(std::vector<Note>* notes, std::string* error) const
 {
     notes->clear();
     if (db_ == nullptr) {
-        *error = "the notes are not open";
+        *error = FormatTextUtf8(u"the notes are not open");
         return false;
     }
     SqliteStatement statement(db_, LIST_NOTES);
@@ -345,32 +346,29 @@ bool NoteStore::List(std::vector<Note>* notes, std::string* error) const
 
 std::string NotesOpenMessage(NotesOpenResult result, const std::string& path, const std::string& detail)
 {
-    std::string why;
+    // %1 the file, %2 the detail in brackets (or nothing).
+    const char16_t* what = nullptr;
     switch (result) {
     case NotesOpenResult::OPENED:
         return {};
     case NotesOpenResult::MISSING:
-        why = "does not exist";
+        what = u"The notes file %1 does not exist%2.";
         break;
     case NotesOpenResult::CORRUPT:
-        why = "is not a notes database or is damaged";
+        what = u"The notes file %1 is not a notes database or is damaged%2.";
         break;
     case NotesOpenResult::LOCKED:
-        why = "is in use by another program";
+        what = u"The notes file %1 is in use by another program%2.";
         break;
     case NotesOpenResult::UNREADABLE:
-        why = "cannot be read and written";
+        what = u"The notes file %1 cannot be read and written%2.";
         break;
     case NotesOpenResult::NEWER:
-        why = "was written by a newer version of the reader";
+        what = u"The notes file %1 was written by a newer version of the reader%2.";
         break;
     case NotesOpenResult::FAILED:
-        why = "could not be created";
+        what = u"The notes file %1 could not be created%2.";
         break;
     }
-    std::string message = "The notes file " + path + " " + why;
-    if (!detail.empty()) {
-        message += " (" + detail + ")";
-    }
-    return message + ".";
+    return FormatTextUtf8(what, {path, detail.empty() ? std::string() : " (" + detail + ")"});
 }

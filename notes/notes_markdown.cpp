@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/text_encoding.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ bool NotesFromMarkdown(std::string_view markdown, std::vector<Note>* notes, std:
         }
     }
     auto fail = [&](size_t index, const std::string& why) {
-        *error = "line " + std::to_string(index + 1) + ": " + why;
+        *error = FormatTextUtf8(u"line %1: %2", {std::to_string(index + 1), why});
         notes->clear();
         return false;
     };
@@ -138,7 +139,7 @@ bool NotesFromMarkdown(std::string_view markdown, std::vector<Note>* notes, std:
     }
     while (i < lines.size()) {
         if (!IsPlaceHeading(lines[i])) {
-            return fail(i, "a note starts with a heading \"# \" and its place");
+            return fail(i, FormatTextUtf8(u"a note starts with a heading \"# \" and its place"));
         }
         Note note;
         std::u16string why;
@@ -147,7 +148,7 @@ bool NotesFromMarkdown(std::string_view markdown, std::vector<Note>* notes, std:
             return fail(i, Utf16ToUtf8(why));
         }
         if (!IsNotePlace(note.place)) {
-            return fail(i, "a note belongs to a verse or a run of verses, not a whole chapter");
+            return fail(i, FormatTextUtf8(u"a note belongs to a verse or a run of verses, not a whole chapter"));
         }
         ++i;
         if (i < lines.size() && lines[i].starts_with(TITLE_HEADING)) {

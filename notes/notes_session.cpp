@@ -5,6 +5,7 @@
 
 #include "notes/notes_path.h"
 #include "platform/text_encoding.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ void TryOpen(ReaderNotesState& state, bool create)
     }
     state.tried = true;
     if (result != NotesOpenResult::OPENED) {
-        state.problem = Utf8ToUtf16(NotesOpenMessage(result, path, detail)) +
-                        u" The reader goes on without notes and leaves the file as it is.";
+        state.problem = FormatText(u"%1 The reader goes on without notes and leaves the file as it is.",
+                                   {Utf8ToUtf16(NotesOpenMessage(result, path, detail))});
     }
 }
 

@@ -8,6 +8,7 @@
 #include "notes/notes_html.h"
 #include "notes/notes_markdown.h"
 #include "platform/file_replace.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ bool ExportNotes(const NoteStore& store, const std::string& path, int* written, 
 {
     NotesFormat format = FormatOfName(path);
     if (format == NotesFormat::NONE) {
-        *error = path + ": the name must end in .md (Markdown) or .html (HTML)";
+        *error = FormatTextUtf8(NOT_A_NOTES_EXPORT_NAME, {path});
         return false;
     }
     std::vector<Note> notes;
@@ -55,17 +56,17 @@ bool ExportNotes(const NoteStore& store, const std::string& path, int* written, 
 bool ImportNotes(NoteStore* store, const std::string& path, int* added, int* skipped, std::string* error)
 {
     if (FormatOfName(path) != NotesFormat::MARKDOWN) {
-        *error = path + ": notes are imported from Markdown, a name ending in .md";
+        *error = FormatTextUtf8(u"%1: notes are imported from Markdown, a name ending in .md", {path});
         return false;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        *error = path + ": cannot be read";
+        *error = FormatTextUtf8(u"%1: cannot be read", {path});
         return false;
     }
     std::string markdown((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        *error = path + ": cannot be read";
+        *error = FormatTextUtf8(u"%1: cannot be read", {path});
         return false;
     }
     std::vector<Note> read;

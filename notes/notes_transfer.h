@@ -10,6 +10,9 @@
 // Markdown, ".html" or ".htm" for HTML, in any case.
 bool IsNotesExportName(const std::string& path);
 
+// What the user reads about a name that is neither (%1 the name).
+constexpr const char16_t* NOT_A_NOTES_EXPORT_NAME = u"%1: the name must end in .md (Markdown) or .html (HTML)";
+
 // Writes every note of `store` (none when it is closed) to `path` at once, replacing the file
 // whole. False with a sentence in `error` for a name of another kind or a write that failed.
 bool ExportNotes(const NoteStore& store, const std::string& path, int* written, std::string* error);

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/translation.h"
+
 namespace {
 
 constexpr mode_t NEW_FILE_MODE = 0666;
@@ -24,9 +26,10 @@ constexpr int TEMPORARY_TRIES = 8;
 
 std::string Reason(int code) { return std::strerror(code); }
 
-bool Fail(std::string& error, const std::string& path, const char* what, int code)
+// `what` is a template: %1 the path, %2 the system's reason.
+bool Fail(std::string& error, const std::string& path, const char16_t* what, int code)
 {
-    error = path + ": " + what + ": " + Reason(code);
+    error = FormatTextUtf8(what, {path, Reason(code)});
     return false;
 }
 
@@ -57,7 +60,7 @@ bool WriteInPlace(const std::string& path, std::string_view content, std::string
 {
     int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
-        return Fail(error, path, "cannot be opened for writing", errno);
+        return Fail(error, path, u"%1: cannot be opened for writing: %2", errno);
     }
     bool written = WriteAll(fd, content);
     int code = errno;
@@ -65,7 +68,7 @@ bool WriteInPlace(const std::string& path, std::string_view content, std::string
         written = false;
         code = errno;
     }
-    return written || Fail(error, path, "cannot be written", code);
+    return written || Fail(error, path, u"%1: cannot be written: %2", code);
 }
 
 // The file `path` names, through any symlinks; `path` itself when it does not exist yet.
@@ -73,7 +76,7 @@ bool ResolveTarget(const std::string& path, std::string& target, struct stat& st
 {
     if (::stat(path.c_str(), &status) != 0) {
         if (errno != ENOENT) {
-            return Fail(error, path, "cannot be examined", errno);
+            return Fail(error, path, u"%1: cannot be examined: %2", errno);
         }
         exists = false;
         target = path;
@@ -82,7 +85,7 @@ bool ResolveTarget(const std::string& path, std::string& target, struct stat& st
     exists = true;
     char resolved[PATH_MAX];
     if (::realpath(path.c_str(), resolved) == nullptr) {
-        return Fail(error, path, "cannot be resolved", errno);
+        return Fail(error, path, u"%1: cannot be resolved: %2", errno);
     }
     target = resolved;
     return true;
@@ -222,17 +225,17 @@ bool ReplaceFileContent(const std::string& path, std::string_view content, std::
     int lock = -1;
     int fd = CreateLockedTemporary(temporary, lock);
     if (fd < 0) {
-        return Fail(error, path, "no temporary file can be created beside it", errno);
+        return Fail(error, path, u"%1: no temporary file can be created beside it: %2", errno);
     }
     mode_t mode = exists ? status.st_mode & MODE_BITS : NEW_FILE_MODE & ~ProcessUmask();
-    const char* step = "cannot be written";
+    const char16_t* step = u"%1: cannot be written: %2";
     bool done = WriteAll(fd, content);
     if (done && ::fchmod(fd, mode) != 0) {
-        step = "cannot be given its permissions";
+        step = u"%1: cannot be given its permissions: %2";
         done = false;
     }
     if (done && ::fsync(fd) != 0) {
-        step = "cannot be flushed to disk";
+        step = u"%1: cannot be flushed to disk: %2";
         done = false;
     }
     int code = errno;
@@ -242,7 +245,7 @@ bool ReplaceFileContent(const std::string& path, std::string_view content, std::
     }
     if (done && ::rename(temporary.c_str(), target.c_str()) != 0) {
         code = errno;
-        step = "cannot be replaced";
+        step = u"%1: cannot be replaced: %2";
         done = false;
     }
     if (!done) {

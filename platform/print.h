@@ -44,8 +44,15 @@ PrintSurface* CreatePdfSurface(std::u16string_view title);
 
 // Printing on a printer the user picks in the desktop's print dialog (over `owner`'s window),
 // `title` naming the job; the page size and margins are the printer's. Null when the user cancels
-// or painting on the printer cannot start.
-PrintSurface* CreatePrinterSurface(WindowHandle owner, std::u16string_view title);
+// (`error` left empty) or when painting on the printer cannot start (`error` says so).
+PrintSurface* CreatePrinterSurface(WindowHandle owner, std::u16string_view title, std::string* error);
+
+// Tests stand in for the user at the print dialog: while a hook is set, CreatePrinterSurface asks
+// it instead of showing the dialog, with the job's title. Answering true accepts the dialog with
+// the printer sending its pages to the PDF file `pdfPath` (UTF-8) names; false cancels. Returns
+// the previous hook; null shows the dialog again.
+using PrintDialogTestHook = bool (*)(std::u16string_view title, std::string* pdfPath);
+PrintDialogTestHook SetPrintDialogTestHook(PrintDialogTestHook hook);
 
 void DeletePrintSurface(PrintSurface* surface);
 

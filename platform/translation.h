@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -30,3 +31,18 @@ std::u16string TranslateText(std::u16string_view english);
 
 // Whether the Hebrew translation holds `english` (directly or through its numbered form).
 bool HasHebrewTranslation(std::u16string_view english);
+
+// Texts put together at run time. `source` is the English template, with %1, %2, ... (up to %9)
+// where the arguments go ("unknown book: %1"); it is looked up as a whole in the language in use,
+// and the arguments are put into what the lookup answers, in one pass (an argument's own "%1"
+// stays as it is). Every layer may compose its messages so: until the host installs its lookup,
+// and always under an English interface, the template itself is filled.
+std::u16string FormatText(std::u16string_view source, std::initializer_list<std::u16string_view> arguments = {});
+
+// The same for UTF-8 text (paths, system messages): the arguments go in byte for byte.
+std::string FormatTextUtf8(std::u16string_view source, std::initializer_list<std::string_view> arguments = {});
+
+// The lookup FormatText asks: TranslateText, installed by the host before any text is composed.
+// Returns the previous lookup; null goes back to the templates as written.
+using TextLookup = std::u16string (*)(std::u16string_view source);
+TextLookup SetTextLookup(TextLookup lookup);

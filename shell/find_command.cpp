@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/text_encoding.h"
+#include "platform/translation.h"
 #include "resources/book_module.h"
 #include "search/find_all.h"
 #include "search/search_engine.h"
@@ -28,9 +29,10 @@ bool CanBeFound(char16_t unit)
            unit == PATTERN_ANY_RUN || unit == PATTERN_ANY_BYTE;
 }
 
-int Usage(const char* why)
+int Usage(const std::string& why)
 {
-    std::fprintf(stderr, "orvanel: %s\nusage: orvanel --find PATTERN [--whole-words] [--exact-finals]\n", why);
+    std::fprintf(stderr, "orvanel: %s\n%s\n", why.c_str(),
+                 FormatTextUtf8(u"usage: orvanel --find PATTERN [--whole-words] [--exact-finals]").c_str());
     return FIND_EXIT_USAGE;
 }
 
@@ -46,25 +48,25 @@ int RunFindCommand(int argc, char** argv)
         } else if (std::strcmp(argv[i], "--exact-finals") == 0) {
             options.foldFinals = false;
         } else if (argv[i][0] == '-' && argv[i][1] == '-') {
-            return Usage((std::string("--find does not take ") + argv[i]).c_str());
+            return Usage(FormatTextUtf8(u"--find does not take %1", {argv[i]}));
         } else if (typed == nullptr) {
             typed = argv[i];
         } else {
-            return Usage("--find takes one pattern; quote one with spaces");
+            return Usage(FormatTextUtf8(u"--find takes one pattern; quote one with spaces"));
         }
     }
     if (typed == nullptr || typed[0] == 0) {
-        return Usage("--find needs a pattern");
+        return Usage(FormatTextUtf8(u"--find needs a pattern"));
     }
     std::u16string pattern = Utf8ToUtf16(typed);
     for (char16_t& unit : pattern) {
         unit = unit == MAQAF ? HYPHEN : unit;
         if (!CanBeFound(unit)) {
-            return Usage(("the book holds no such character: " + Utf16ToUtf8(std::u16string(1, unit))).c_str());
+            return Usage(Utf16ToUtf8(FormatText(u"the book holds no such character: %1", {std::u16string(1, unit)})));
         }
     }
     if (pattern.size() > static_cast<size_t>(SEARCH_PATTERN_LIMIT)) {
-        return Usage(("a pattern holds at most " + std::to_string(SEARCH_PATTERN_LIMIT) + " characters").c_str());
+        return Usage(FormatTextUtf8(u"a pattern holds at most %1 characters", {std::to_string(SEARCH_PATTERN_LIMIT)}));
     }
     // Typed in reading order; the book and its patterns are stored in display order.
     std::u16string display(pattern.rbegin(), pattern.rend());

@@ -41,18 +41,18 @@ int CloseRunningReader()
     std::string why;
     WindowHandle running = FindWindow(MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE, &why);
     if (running == nullptr && why.empty()) {
-        std::fprintf(stderr, "orvanel: no reader is running\n");
+        std::fprintf(stderr, "orvanel: %s\n", FormatTextUtf8(u"no reader is running").c_str());
         return EXIT_NONE_RUNNING;
     }
     if (running == nullptr) {
-        std::fprintf(stderr, "orvanel: a running reader cannot be reached: %s\n", why.c_str());
+        std::fprintf(stderr, "orvanel: %s\n", FormatTextUtf8(u"a running reader cannot be reached: %1", {why}).c_str());
         return EXIT_NOT_REACHED;
     }
     SendMessage(running, MSG_CLOSE_READER, 0, 0);
     bool answered = FoundWindowAnswered(running);
     ReleaseFoundWindow(running);
     if (!answered) {
-        std::fprintf(stderr, "orvanel: %s\n", RUNNING_READER_SILENT);
+        std::fprintf(stderr, "orvanel: %s\n", FormatTextUtf8(RUNNING_READER_SILENT).c_str());
         return EXIT_NOT_REACHED;
     }
     return 0;
@@ -81,6 +81,7 @@ int GoToPlaceFromCommandLine(int argc, char** argv, ModuleHandle program)
 
 int main(int argc, char** argv)
 {
+    SetTextLookup(TranslateText);
     if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
         PrintUsage();
         return 0;
@@ -117,7 +118,7 @@ int main(int argc, char** argv)
     std::u16string commandLine;
     for (int i = 1; i < argc; ++i) {
         if (argv[i][0] == '-') {
-            std::fprintf(stderr, "orvanel: unknown option %s\n", argv[i]);
+            std::fprintf(stderr, "orvanel: %s\n", FormatTextUtf8(u"unknown option %1", {argv[i]}).c_str());
             PrintUsage();
             return EXIT_USAGE;
         }

@@ -12,7 +12,9 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/text_encoding.h"
+#include "platform/translation.h"
 #include "shell/note_dialog.h"
+#include "shell/note_messages.h"
 #include "shell/notes_dialog.h"
 #include "shell/page_selection.h"
 #include "state/app_state.h"
@@ -24,16 +26,16 @@ namespace {
 constexpr const char16_t* NOTES_CAPTION = u"Notes";
 constexpr int DECIMAL_BASE = 10;
 
-// "1 note", "3 notes". Digits by hand: std::to_string here would be the copy of a string
-// constructor that test programs without the Qt layer find first, dragging this file and the
-// dialogs it runs into them.
-std::u16string NotesCount(int count)
+// The count in digits, by hand: std::to_string here would be the copy of a string constructor
+// that test programs without the Qt layer find first, dragging this file and the dialogs it runs
+// into them.
+std::u16string Digits(int count)
 {
     std::u16string digits;
     for (int rest = count; digits.empty() || rest > 0; rest /= DECIMAL_BASE) {
         digits.insert(digits.begin(), static_cast<char16_t>(u'0' + rest % DECIMAL_BASE));
     }
-    return digits + (count == 1 ? u" note" : u" notes");
+    return digits;
 }
 
 // The open notes, or null after telling the user (the first time) why there are none.
@@ -59,7 +61,7 @@ void EditNoteAt(WindowHandle window, const Place& place)
     std::vector<Note> notes;
     std::string error;
     if (!store->List(&notes, &error)) {
-        ShowMessageBox(window, u"The notes cannot be read: " + Utf8ToUtf16(error) + u".", NOTES_CAPTION,
+        ShowMessageBox(window, FormatText(NOTES_UNREADABLE, {Utf8ToUtf16(error)}), NOTES_CAPTION,
                        MB_OK | MB_ICONEXCLAMATION);
         return;
     }
@@ -132,10 +134,12 @@ void ExportNotesFromMenu(WindowHandle window)
     int written = 0;
     std::string error;
     if (!ExportNotes(*store, path, &written, &error)) {
-        ShowMessageBox(window, u"The notes could not be exported: " + Utf8ToUtf16(error) + u".", NOTES_CAPTION,
+        ShowMessageBox(window, FormatText(u"The notes could not be exported: %1.", {Utf8ToUtf16(error)}), NOTES_CAPTION,
                        MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    ShowMessageBox(window, NotesCount(written) + u" written to " + Utf8ToUtf16(path) + u".", NOTES_CAPTION,
-                   MB_OK | MB_ICONASTERISK);
+    ShowMessageBox(window,
+                   FormatText(written == 1 ? u"%1 note written to %2." : u"%1 notes written to %2.",
+                              {Digits(written), Utf8ToUtf16(path)}),
+                   NOTES_CAPTION, MB_OK | MB_ICONASTERISK);
 }

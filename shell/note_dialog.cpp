@@ -7,9 +7,11 @@
 #include "platform/message_arguments.h"
 #include "platform/message_box.h"
 #include "platform/text_encoding.h"
+#include "platform/translation.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "resources/resource_ids.h"
+#include "shell/note_messages.h"
 #include "state/app_state.h"
 #include "store/places.h"
 
@@ -50,7 +52,8 @@ void Save(WindowHandle dialog, NoteDialogState* state)
     bool saved = edited.id == 0 ? state->store->Add(&edited, &error) : state->store->Update(edited, &error);
     if (!saved) {
         ShowMessageBox(dialog,
-                       u"The note could not be saved: " + Utf8ToUtf16(error) + u". What you typed is still here.",
+                       FormatText(u"The note could not be saved: %1. What you typed is still here.",
+                                  {Utf8ToUtf16(error)}),
                        NOTE_CAPTION, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
@@ -76,7 +79,7 @@ void Delete(WindowHandle dialog, NoteDialogState* state)
     }
     std::string error;
     if (!state->store->Delete(state->note->id, &error)) {
-        ShowMessageBox(dialog, u"The note could not be deleted: " + Utf8ToUtf16(error) + u".", NOTE_CAPTION,
+        ShowMessageBox(dialog, FormatText(NOTE_NOT_DELETED, {Utf8ToUtf16(error)}), NOTE_CAPTION,
                        MB_OK | MB_ICONEXCLAMATION);
         return;
     }

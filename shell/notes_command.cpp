@@ -6,6 +6,7 @@
 #include "notes/note_store.h"
 #include "notes/notes_path.h"
 #include "notes/notes_transfer.h"
+#include "platform/translation.h"
 #include "resources/book_module.h"
 #include "state/app_state.h"
 
@@ -24,7 +25,8 @@ int Fail(const std::string& why)
 const char* FileArgument(int argc, char** argv)
 {
     if (argc != 3 || argv[2][0] == 0) {
-        std::fprintf(stderr, "orvanel: %s takes one file\nusage: orvanel %s FILE\n", argv[1], argv[1]);
+        std::fprintf(stderr, "orvanel: %s\n%s\n", FormatTextUtf8(u"%1 takes one file", {argv[1]}).c_str(),
+                     FormatTextUtf8(u"usage: orvanel %1 FILE", {argv[1]}).c_str());
         return nullptr;
     }
     return argv[2];
@@ -35,7 +37,7 @@ bool OpenNotes(NoteStore* store, bool create, std::string* why)
 {
     std::string path = NotesDatabasePath();
     if (path.empty()) {
-        *why = "no folder for the notes: neither XDG_DATA_HOME nor HOME is set";
+        *why = FormatTextUtf8(u"no folder for the notes: neither XDG_DATA_HOME nor HOME is set");
         return false;
     }
     std::string detail;
@@ -56,7 +58,7 @@ int RunExportNotesCommand(int argc, char** argv)
         return NOTES_EXIT_FAILED;
     }
     if (!IsNotesExportName(file)) {
-        return Fail(std::string(file) + ": the name must end in .md (Markdown) or .html (HTML)");
+        return Fail(FormatTextUtf8(NOT_A_NOTES_EXPORT_NAME, {file}));
     }
     NoteStore store;
     std::string why;
@@ -64,7 +66,9 @@ int RunExportNotesCommand(int argc, char** argv)
     if (!OpenNotes(&store, false, &why) || !ExportNotes(store, file, &written, &why)) {
         return Fail(why);
     }
-    std::printf("%d note%s written to %s\n", written, written == 1 ? "" : "s", file);
+    std::printf("%s\n", FormatTextUtf8(written == 1 ? u"%1 note written to %2" : u"%1 notes written to %2",
+                                      {std::to_string(written), file})
+                           .c_str());
     return NOTES_EXIT_DONE;
 }
 
@@ -83,6 +87,7 @@ int RunImportNotesCommand(int argc, char** argv)
     if (!OpenNotes(&store, true, &why) || !ImportNotes(&store, file, &added, &skipped, &why)) {
         return Fail(why);
     }
-    std::printf("%d note%s added, %d already there\n", added, added == 1 ? "" : "s", skipped);
+    const char16_t* done = added == 1 ? u"%1 note added, %2 already there" : u"%1 notes added, %2 already there";
+    std::printf("%s\n", FormatTextUtf8(done, {std::to_string(added), std::to_string(skipped)}).c_str());
     return NOTES_EXIT_DONE;
 }

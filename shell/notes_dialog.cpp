@@ -6,8 +6,10 @@
 #include "platform/message_arguments.h"
 #include "platform/message_box.h"
 #include "platform/text_encoding.h"
+#include "platform/translation.h"
 #include "platform/window_messages.h"
 #include "resources/resource_ids.h"
+#include "shell/note_messages.h"
 #include "state/app_state.h"
 
 namespace {
@@ -55,7 +57,7 @@ bool Reload(WindowHandle dialog, NotesDialogState* state, int selection)
 {
     std::string error;
     if (!state->store->List(&state->notes, &error)) {
-        ShowMessageBox(dialog, u"The notes cannot be read: " + Utf8ToUtf16(error) + u".", NOTES_CAPTION,
+        ShowMessageBox(dialog, FormatText(NOTES_UNREADABLE, {Utf8ToUtf16(error)}), NOTES_CAPTION,
                        MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
@@ -89,13 +91,13 @@ void DeleteSelected(WindowHandle dialog, NotesDialogState* state)
     if (note == nullptr) {
         return;
     }
-    std::u16string question = u"Delete the note on " + FormatPlace(note->place) + u"?";
+    std::u16string question = FormatText(u"Delete the note on %1?", {FormatPlace(note->place)});
     if (ShowMessageBox(dialog, question, NOTES_CAPTION, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
         return;
     }
     std::string error;
     if (!state->store->Delete(note->id, &error)) {
-        ShowMessageBox(dialog, u"The note could not be deleted: " + Utf8ToUtf16(error) + u".", NOTES_CAPTION,
+        ShowMessageBox(dialog, FormatText(NOTE_NOT_DELETED, {Utf8ToUtf16(error)}), NOTES_CAPTION,
                        MB_OK | MB_ICONEXCLAMATION);
         return;
     }

@@ -10,6 +10,7 @@
 #include "platform/offscreen.h"
 #include "platform/print.h"
 #include "platform/text_encoding.h"
+#include "platform/translation.h"
 #include "resources/book_module.h"
 #include "shell/settings_store.h"
 #include "state/app_state.h"
@@ -23,7 +24,8 @@ constexpr int PDF_EXIT_USAGE = 2;
 
 int Usage(const std::string& why)
 {
-    std::fprintf(stderr, "orvanel: %s\nusage: orvanel --pdf PLACE --out FILE.pdf\n", why.c_str());
+    std::fprintf(stderr, "orvanel: %s\n%s\n", why.c_str(),
+                 FormatTextUtf8(u"usage: orvanel --pdf PLACE --out FILE.pdf").c_str());
     return PDF_EXIT_USAGE;
 }
 
@@ -52,17 +54,17 @@ int RunPdfCommand(int argc, char** argv)
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0) {
             if (i + 1 >= argc || argv[i + 1][0] == 0) {
-                return Usage("--out needs a file name");
+                return Usage(FormatTextUtf8(u"--out needs a file name"));
             }
             out = argv[++i];
         } else if (argv[i][0] == '-' && argv[i][1] == '-') {
-            return Usage(std::string("--pdf does not take ") + argv[i]);
+            return Usage(FormatTextUtf8(u"--pdf does not take %1", {argv[i]}));
         } else {
             typed += (typed.empty() ? u"" : u" ") + Utf8ToUtf16(argv[i]);
         }
     }
     if (out.empty()) {
-        return Usage("--pdf needs --out FILE.pdf");
+        return Usage(FormatTextUtf8(u"--pdf needs --out FILE.pdf"));
     }
     appState.instance = &BOOK_MODULE;
     Place place{};
@@ -73,12 +75,12 @@ int RunPdfCommand(int argc, char** argv)
     StartOffscreenGraphics(argc, argv);
     FontSettings font{};
     if (!SettingsFont(&font)) {
-        std::fprintf(stderr, "orvanel: no installed font covers Hebrew\n");
+        std::fprintf(stderr, "orvanel: %s\n", FormatTextUtf8(u"no installed font covers Hebrew").c_str());
         return PDF_EXIT_FAILED;
     }
     PrintSurface* surface = CreatePdfSurface(FormatPlace(place));
     if (surface == nullptr) {
-        std::fprintf(stderr, "orvanel: a PDF cannot be set up\n");
+        std::fprintf(stderr, "orvanel: %s\n", FormatTextUtf8(PDF_NOT_SET_UP).c_str());
         return PDF_EXIT_FAILED;
     }
     std::string why;

@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/print.h"
 #include "platform/text_encoding.h"
+#include "platform/translation.h"
 #include "shell/page_selection.h"
 #include "state/app_state.h"
 
@@ -49,11 +50,14 @@ Place PlaceToPrint()
 void PrintPlaceOnPrinter(WindowHandle window)
 {
     const Place place = PlaceToPrint();
-    PrintSurface* surface = CreatePrinterSurface(window, FormatPlace(place));
+    std::string why;
+    PrintSurface* surface = CreatePrinterSurface(window, FormatPlace(place), &why);
     if (surface == nullptr) {
+        if (!why.empty()) {
+            TellFailure(window, why, PRINT_FAILED_CAPTION);
+        }
         return;
     }
-    std::string why;
     const bool printed = PrintPlace(surface, place, PrintFont(), &why) && FinishPrintSurface(surface, {}, why);
     DeletePrintSurface(surface);
     if (!printed) {
@@ -70,7 +74,7 @@ void ExportPlaceAsPdf(WindowHandle window)
         return;
     }
     PrintSurface* surface = CreatePdfSurface(name);
-    std::string why = "a PDF cannot be set up";
+    std::string why = FormatTextUtf8(PDF_NOT_SET_UP);
     const bool written =
         surface != nullptr && PrintPlace(surface, place, PrintFont(), &why) && FinishPrintSurface(surface, path, why);
     DeletePrintSurface(surface);

@@ -9,6 +9,7 @@
 
 #include "platform/offscreen.h"
 #include "platform/text_encoding.h"
+#include "platform/translation.h"
 #include "resources/book_module.h"
 #include "store/article_loader.h"
 #include "store/letter_code.h"
@@ -70,7 +71,8 @@ bool ParseRenderOptions(int argc, char** argv, RenderOptions* options, std::stri
     *options = RenderOptions{0, {}, DEFAULT_WIDTH, DEFAULT_HEIGHT, {}, DEFAULT_FONT_SIZE, 0, 0, 0, false};
     long number = 0;
     if (argc < 3 || !ParseInt(argv[2], 1, ARTICLE_COUNT, &number)) {
-        return Fail(error, "--render needs an article number from 1 to " + std::to_string(ARTICLE_COUNT));
+        return Fail(error,
+                    FormatTextUtf8(u"--render needs an article number from 1 to %1", {std::to_string(ARTICLE_COUNT)}));
     }
     options->article = static_cast<int>(number);
     for (int i = 3; i < argc; ++i) {
@@ -80,7 +82,7 @@ bool ParseRenderOptions(int argc, char** argv, RenderOptions* options, std::stri
             continue;
         }
         if (i + 1 >= argc) {
-            return Fail(error, std::string(option) + " needs a value");
+            return Fail(error, FormatTextUtf8(u"%1 needs a value", {option}));
         }
         std::string_view value = argv[++i];
         long first = 0;
@@ -89,32 +91,34 @@ bool ParseRenderOptions(int argc, char** argv, RenderOptions* options, std::stri
             options->outPath = value;
         } else if (option == "--size") {
             if (!ParsePair(value, 'x', 1, MAX_SIDE, &first, &second)) {
-                return Fail(error, "--size needs WIDTHxHEIGHT, each from 1 to " + std::to_string(MAX_SIDE));
+                return Fail(error,
+                            FormatTextUtf8(u"--size needs WIDTHxHEIGHT, each from 1 to %1", {std::to_string(MAX_SIDE)}));
             }
             options->width = static_cast<int>(first);
             options->height = static_cast<int>(second);
         } else if (option == "--font") {
             if (!ParseFont(value, options)) {
-                return Fail(error, "--font needs FACE:SIZE, a face of at most " +
-                                       std::to_string(FACE_NAME_CAPACITY - 1) + " characters and a size other than 0");
+                return Fail(error, FormatTextUtf8(u"--font needs FACE:SIZE, a face of at most %1 characters and a "
+                                                  u"size other than 0",
+                                                  {std::to_string(FACE_NAME_CAPACITY - 1)}));
             }
         } else if (option == "--top") {
             if (!ParseInt(value, 0, UINT16_MAX, &first)) {
-                return Fail(error, "--top needs a row from 0 to 65535");
+                return Fail(error, FormatTextUtf8(u"--top needs a row from 0 to 65535"));
             }
             options->topLine = static_cast<uint16_t>(first);
         } else if (option == "--select") {
             if (!ParsePair(value, ':', 0, UINT16_MAX, &first, &second) || first > second) {
-                return Fail(error, "--select needs START:END with 0 <= START <= END <= 65535");
+                return Fail(error, FormatTextUtf8(u"--select needs START:END with 0 <= START <= END <= 65535"));
             }
             options->selStart = static_cast<uint16_t>(first);
             options->selEnd = static_cast<uint16_t>(second);
         } else {
-            return Fail(error, "unknown option " + std::string(option));
+            return Fail(error, FormatTextUtf8(u"unknown option %1", {option}));
         }
     }
     if (options->outPath.empty()) {
-        return Fail(error, "--render needs --out FILE.png");
+        return Fail(error, FormatTextUtf8(u"--render needs --out FILE.png"));
     }
     return true;
 }
@@ -135,7 +139,7 @@ int RunRenderCommand(int argc, char** argv)
     if (!options.faceName.empty()) {
         options.faceName.copy(font.faceName, FACE_NAME_CAPACITY - 1);
     } else if (!FindFirstHebrewFace(font.faceName, FACE_NAME_CAPACITY)) {
-        std::fprintf(stderr, "orvanel: no installed font covers Hebrew\n");
+        std::fprintf(stderr, "orvanel: %s\n", FormatTextUtf8(u"no installed font covers Hebrew").c_str());
         return RENDER_EXIT_FAILED;
     }
     appState.instance = &BOOK_MODULE;
@@ -145,7 +149,10 @@ int RunRenderCommand(int argc, char** argv)
 
     ImageSurface* surface = CreateImageSurface(options.width, options.height);
     if (surface == nullptr) {
-        std::fprintf(stderr, "orvanel: no memory for a %dx%d picture\n", options.width, options.height);
+        std::fprintf(stderr, "orvanel: %s\n",
+                     FormatTextUtf8(u"no memory for a %1x%2 picture",
+                                    {std::to_string(options.width), std::to_string(options.height)})
+                         .c_str());
         return RENDER_EXIT_FAILED;
     }
     Rect page{0, 0, options.width, options.height};
@@ -154,7 +161,10 @@ int RunRenderCommand(int argc, char** argv)
     uint8_t* text = LoadArticle(options.article, &loadError);
     int status = RENDER_EXIT_OK;
     if (view == nullptr || text == nullptr) {
-        std::fprintf(stderr, "orvanel: article %d could not be loaded (code %d)\n", options.article, loadError);
+        std::fprintf(stderr, "orvanel: %s\n",
+                     FormatTextUtf8(u"article %1 could not be loaded (code %2)",
+                                    {std::to_string(options.article), std::to_string(loadError)})
+                         .c_str());
         std::free(text);
         status = RENDER_EXIT_FAILED;
     } else {

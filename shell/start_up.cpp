@@ -11,6 +11,7 @@
 #include "platform/message_loop.h"
 #include "platform/shell.h"
 #include "platform/window.h"
+#include "platform/translation.h"
 #include "platform/window_messages.h"
 #include "resources/resource_ids.h"
 #include "state/app_state.h"
@@ -96,7 +97,7 @@ WindowHandle StartInstance(int showCommand, int* exitCode, const Place* startPla
     WindowHandle running = FindOrClaimWindow(MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE, MESSAGES_FROM_OTHER_STARTS);
     if (running != nullptr) {
         if (!HandOverToRunningReader(running, startPlace)) {
-            std::fprintf(stderr, "orvanel: %s\n", RUNNING_READER_SILENT);
+            std::fprintf(stderr, "orvanel: %s\n", FormatTextUtf8(RUNNING_READER_SILENT).c_str());
             *exitCode = EXIT_NOT_REACHED;
         }
         ReleaseFoundWindow(running);

@@ -17,7 +17,7 @@ void LoadMakerSettings();
 
 // The exit code of a start that found a reader there which did not answer, and what it says.
 constexpr int EXIT_NOT_REACHED = 3;
-constexpr const char* RUNNING_READER_SILENT = "the running reader does not answer";
+constexpr const char16_t* RUNNING_READER_SILENT = u"the running reader does not answer";
 
 // The main window, or null when the program is to end at once (another reader runs, or the
 // window cannot be made), with the code to end with in *exitCode.

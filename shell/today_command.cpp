@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/hebrew_calendar.h"
+#include "platform/translation.h"
 #include "shell/todays_portion.h"
 
 namespace {
@@ -18,7 +19,8 @@ constexpr int ARGC_WITH_DATE = 3;
 int RunTodayCommand(int argc, char** argv)
 {
     if (argc > ARGC_WITH_DATE) {
-        std::fprintf(stderr, "orvanel: --today takes one date at most: --today [YYYY-MM-DD]\n");
+        std::fprintf(stderr, "orvanel: %s\n",
+                     FormatTextUtf8(u"--today takes one date at most: --today [YYYY-MM-DD]").c_str());
         return TODAY_EXIT_USAGE;
     }
     CivilDate civil{};
@@ -29,12 +31,13 @@ int RunTodayCommand(int argc, char** argv)
             return TODAY_EXIT_USAGE;
         }
     } else if (!ParseCivilDate(argv[2], &civil)) {
-        std::fprintf(stderr, "orvanel: not a date of the form YYYY-MM-DD: \"%s\"\n", argv[2]);
+        std::fprintf(stderr, "orvanel: %s\n",
+                     FormatTextUtf8(u"not a date of the form YYYY-MM-DD: \"%1\"", {argv[2]}).c_str());
         return TODAY_EXIT_USAGE;
     }
     HebrewDate hebrew{};
     if (!HebrewDateOfCivilDate(civil, &hebrew)) {
-        std::fprintf(stderr, "orvanel: there is no such day: %04d-%02d-%02d\n", civil.year, civil.month, civil.day);
+        std::fprintf(stderr, "orvanel: %s\n", FormatTextUtf8(NO_SUCH_DAY, {CivilDateText(civil)}).c_str());
         return TODAY_EXIT_USAGE;
     }
     std::printf("%s (day %d of a month of %d days)\n%s\n", hebrew.text.c_str(), hebrew.day, hebrew.monthLength,

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "index/navigation.h"
+#include "platform/translation.h"
 #include "shell/todays_banner.h"
 #include "state/app_state.h"
 
@@ -57,6 +58,13 @@ bool ParseCivilDate(std::string_view text, CivilDate* date)
     return true;
 }
 
+std::string CivilDateText(const CivilDate& date)
+{
+    char text[sizeof "-2147483648-2147483648-2147483648"];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
 bool TodaysCivilDate(CivilDate* date, std::string* why)
 {
     const char* fixed = std::getenv(TODAY_VARIABLE);
@@ -65,7 +73,7 @@ bool TodaysCivilDate(CivilDate* date, std::string* why)
         return true;
     }
     if (!ParseCivilDate(fixed, date)) {
-        *why = std::string(TODAY_VARIABLE) + " is not a date of the form YYYY-MM-DD: \"" + fixed + "\"";
+        *why = FormatTextUtf8(u"%1 is not a date of the form YYYY-MM-DD: \"%2\"", {TODAY_VARIABLE, fixed});
         return false;
     }
     return true;
@@ -83,9 +91,7 @@ bool TodaysPortion(HebrewDate* date, PsalmPortion* portion, std::string* why)
         return false;
     }
     if (!HebrewDateOfCivilDate(civil, date)) {
-        char day[sizeof "-2147483648-2147483648-2147483648"];
-        std::snprintf(day, sizeof day, "%04d-%02d-%02d", civil.year, civil.month, civil.day);
-        *why = std::string("there is no such day: ") + day;
+        *why = FormatTextUtf8(NO_SUCH_DAY, {CivilDateText(civil)});
         return false;
     }
     *portion = PortionOfHebrewDate(*date);

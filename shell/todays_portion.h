@@ -15,6 +15,12 @@ constexpr const char* TODAY_VARIABLE = "ORVANEL_TODAY";
 // "YYYY-MM-DD" exactly, with a year from 1; whether that day exists is the calendar's to say.
 bool ParseCivilDate(std::string_view text, CivilDate* date);
 
+// "YYYY-MM-DD", as ParseCivilDate reads it.
+std::string CivilDateText(const CivilDate& date);
+
+// What the user reads about a date the calendar cannot convert (%1 its CivilDateText).
+constexpr const char16_t* NO_SUCH_DAY = u"there is no such day: %1";
+
 // The civil date taken as today: TODAY_VARIABLE's when it is set, else the local date. False,
 // with the reason in `why`, when the variable holds no date of that form.
 bool TodaysCivilDate(CivilDate* date, std::string* why);

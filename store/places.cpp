@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/translation.h"
 #include "store/article_loader.h"
 #include "store/hebrew_numerals.h"
 #include "store/verses.h"
@@ -332,13 +333,13 @@ bool ParsePlace(std::u16string_view text, Place* place, std::u16string* error, V
 {
     const std::u16string trimmed = Trimmed(text);
     if (trimmed.empty()) {
-        *error = u"no place given";
+        *error = FormatText(u"no place given");
         return false;
     }
     Cursor cursor{trimmed};
     std::optional<uint16_t> book = ReadBook(&cursor);
     if (!book && !IsDigit(trimmed[0])) {
-        *error = u"unknown book: " + FirstWord(trimmed);
+        *error = FormatText(u"unknown book: %1", {FirstWord(trimmed)});
         return false;
     }
     const uint16_t bookIndex = book.value_or(PSALMS);
@@ -346,17 +347,17 @@ bool ParsePlace(std::u16string_view text, Place* place, std::u16string* error, V
     PlaceNumbers numbers;
     cursor.SkipSpaces();
     if (!cursor.AtEnd() && !ReadChapterAndVerses(&cursor, &numbers)) {
-        *error = u"cannot read the place: " + trimmed;
+        *error = FormatText(u"cannot read the place: %1", {trimmed});
         return false;
     }
     const int chapter = numbers.chapter;
     const int lastChapter = numbers.lastChapter == NO_VERSE ? chapter : numbers.lastChapter;
     if (chapter < 1 || chapter > info.chapterCount || lastChapter > info.chapterCount) {
-        *error = std::u16string(info.name) + u" has " + Number(info.chapterCount) + u" chapters";
+        *error = FormatText(u"%1 has %2 chapters", {info.name, Number(info.chapterCount)});
         return false;
     }
     if (lastChapter < chapter) {
-        *error = u"the range ends before it starts: " + trimmed;
+        *error = FormatText(u"the range ends before it starts: %1", {trimmed});
         return false;
     }
     Place parsed{bookIndex, static_cast<uint16_t>(chapter), 0, 0};
@@ -370,12 +371,12 @@ bool ParsePlace(std::u16string_view text, Place* place, std::u16string* error, V
         return true;
     }
     if (last < first) {
-        *error = u"the range ends before it starts: " + trimmed;
+        *error = FormatText(u"the range ends before it starts: %1", {trimmed});
         return false;
     }
     const int verses = verseCount(PlaceArticle(parsed));
     if (first < 1 || last > verses) {
-        *error = FormatPlace(parsed) + u" has " + Number(verses) + u" verses";
+        *error = FormatText(u"%1 has %2 verses", {FormatPlace(parsed), Number(verses)});
         return false;
     }
     parsed.firstVerse = static_cast<uint16_t>(first);

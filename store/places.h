@@ -53,8 +53,8 @@ std::u16string FormatPlace(const Place& place);
 // without geresh and gershayim, ASCII ' and " too; "יה" and "יו" for 15 and 16) or digits,
 // separated by a colon or spaces, or a run of chapters ("כג-כד", "23-24"). A book alone means its first chapter. Verses are checked
 // against the chapter's text through `verseCount` (the number of verses of an article, as
-// ArticleVerseCount answers it). On failure `error` gets a plain sentence ("unknown book: X",
-// "משלי has 31 chapters") and `place` is left alone.
+// ArticleVerseCount answers it). On failure `error` gets a plain sentence in the interface's
+// language (FormatText: "unknown book: X", "משלי has 31 chapters") and `place` is left alone.
 using VerseCounter = int (*)(uint16_t article);
 bool ParsePlace(std::u16string_view text, Place* place, std::u16string* error,
                 VerseCounter verseCount = ArticleVerseCount);

@@ -23,10 +23,10 @@ QWidget* OwnerWidget(WindowHandle owner)
     return nullptr;
 }
 
-// "Markdown (*.md)"
+// "Markdown (*.md)", the name in the interface's language.
 QString FilterOf(const SaveFileKind& kind)
 {
-    return ToQString(kind.name) + QStringLiteral(" (*.") + ToQString(kind.extension) + QStringLiteral(")");
+    return Translated(kind.name) + QStringLiteral(" (*.") + ToQString(kind.extension) + QStringLiteral(")");
 }
 
 // The user's documents folder, or the home folder where there is none.
@@ -46,7 +46,7 @@ bool ShowQtSaveFileDialog(WindowHandle owner, std::u16string_view title, std::u1
         filters << FilterOf(kinds[i]);
     }
     QString chosenFilter = filters.isEmpty() ? QString() : filters.first();
-    QString chosen = QFileDialog::getSaveFileName(OwnerWidget(owner), ToQString(title),
+    QString chosen = QFileDialog::getSaveFileName(OwnerWidget(owner), Translated(title),
                                                   QDir(StartFolder()).filePath(ToQString(suggestedName)),
                                                   filters.join(QStringLiteral(";;")), &chosenFilter);
     if (chosen.isEmpty()) {

@@ -15,6 +15,7 @@
 #include "platform/file_replace.h"
 #include "platform/offscreen.h"
 #include "platform/qt/qt_device_context.h"
+#include "platform/translation.h"
 
 struct ImageSurface {
     QImage image;
@@ -60,7 +61,7 @@ bool SaveImageSurfacePng(ImageSurface* surface, const std::string& path, std::st
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !surface->image.save(&buffer, "PNG")) {
-        error = path + ": the picture cannot be encoded as PNG";
+        error = FormatTextUtf8(u"%1: the picture cannot be encoded as PNG", {path});
         return false;
     }
     return ReplaceFileContent(path, std::string_view(png.constData(), static_cast<size_t>(png.size())), error);

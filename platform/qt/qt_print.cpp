@@ -30,6 +30,7 @@
 #include "platform/qt/qt_print_surface.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ constexpr double POINTS_PER_INCH = 72.0;
 constexpr double FOOTER_SCALE = 0.8;
 constexpr int FOOTER_GAP_LINES = 1;
 constexpr double DEFAULT_POINT_SIZE = 12.0;
+
+PrintDialogTestHook printDialogTestHook = nullptr;
 
 QColor ColorOf(ColorRef color)
 {
@@ -138,20 +141,54 @@ PrintSurface* CreatePdfSurface(std::u16string_view title)
     return surface.release();
 }
 
-PrintSurface* CreatePrinterSurface(WindowHandle owner, std::u16string_view title)
+namespace {
+
+// Whether the user accepts the print dialog over `owner` for `printer`, or the test hook in the
+// user's place does.
+bool PrinterAccepted(QPrinter* printer, WindowHandle owner, std::u16string_view title)
+{
+    if (printDialogTestHook != nullptr) {
+        std::string pdfPath;
+        if (!printDialogTestHook(title, &pdfPath)) {
+            return false;
+        }
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromStdString(pdfPath));
+        return true;
+    }
+    QtWindow* window = AsQtWindow(owner);
+    QPrintDialog dialog(printer, window != nullptr ? window->widget() : nullptr);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+PrintSurface* CreatePrinterSurface(WindowHandle owner, std::u16string_view title, std::string* error)
 {
     auto surface = std::make_unique<PrintSurface>();
     surface->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrinter& printer = *surface->printer;
     printer.setDocName(ToQString(title));
     printer.setCreator(QStringLiteral("Orvanel"));
-    QtWindow* window = AsQtWindow(owner);
-    QPrintDialog dialog(&printer, window != nullptr ? window->widget() : nullptr);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    if (dialog.exec() != QDialog::Accepted || !surface->Begin(&printer)) {
+    if (!PrinterAccepted(&printer, owner, title)) {
+        return nullptr;
+    }
+    if (!surface->Begin(&printer)) {
+        *error = printer.outputFileName().isEmpty()
+                     ? FormatTextUtf8(u"the printer cannot start the document")
+                     : FormatTextUtf8(u"%1: the printer cannot write the document there",
+                                      {printer.outputFileName().toStdString()});
         return nullptr;
     }
     return surface.release();
+}
+
+PrintDialogTestHook SetPrintDialogTestHook(PrintDialogTestHook hook)
+{
+    PrintDialogTestHook previous = printDialogTestHook;
+    printDialogTestHook = hook;
+    return previous;
 }
 
 void DeletePrintSurface(PrintSurface* surface) { delete surface; }
@@ -201,12 +238,12 @@ void PrintFooter(PrintSurface* surface, std::u16string_view place, int pageNumbe
 bool FinishPrintSurface(PrintSurface* surface, const std::string& path, std::string& error)
 {
     if (!surface->painter.end()) {
-        error = "the document could not be finished";
+        error = FormatTextUtf8(u"the document could not be finished");
         return false;
     }
     if (surface->writer == nullptr) {
         if (surface->printer->printerState() == QPrinter::Error) {
-            error = "the printer did not take the document";
+            error = FormatTextUtf8(u"the printer did not take the document");
             return false;
         }
         return true;

@@ -27,6 +27,94 @@
 
 namespace {
 
+// The templates of the messages composed at run time (FormatText), wherever they are composed.
+constexpr std::u16string_view MESSAGE_TEMPLATES[] = {
+    u"%1 The reader goes on without notes and leaves the file as it is.",
+    u"%1 has %2 chapters",
+    u"%1 has %2 verses",
+    u"%1 is not a date of the form YYYY-MM-DD: \"%2\"",
+    u"%1 needs a value",
+    u"%1 note added, %2 already there",
+    u"%1 notes added, %2 already there",
+    u"%1 note written to %2",
+    u"%1 notes written to %2",
+    u"%1 note written to %2.",
+    u"%1 notes written to %2.",
+    u"%1 takes one file",
+    u"%1: cannot be examined: %2",
+    u"%1: cannot be flushed to disk: %2",
+    u"%1: cannot be given its permissions: %2",
+    u"%1: cannot be opened for writing: %2",
+    u"%1: cannot be read",
+    u"%1: cannot be replaced: %2",
+    u"%1: cannot be resolved: %2",
+    u"%1: cannot be written: %2",
+    u"%1: no temporary file can be created beside it: %2",
+    u"%1: notes are imported from Markdown, a name ending in .md",
+    u"%1: the name must end in .md (Markdown) or .html (HTML)",
+    u"%1: the picture cannot be encoded as PNG",
+    u"%1: the text cannot be read from the book",
+    u"--find does not take %1",
+    u"--find needs a pattern",
+    u"--find takes one pattern; quote one with spaces",
+    u"--font needs FACE:SIZE, a face of at most %1 characters and a size other than 0",
+    u"--out needs a file name",
+    u"--pdf does not take %1",
+    u"--pdf needs --out FILE.pdf",
+    u"--render needs --out FILE.png",
+    u"--render needs an article number from 1 to %1",
+    u"--select needs START:END with 0 <= START <= END <= 65535",
+    u"--size needs WIDTHxHEIGHT, each from 1 to %1",
+    u"--today takes one date at most: --today [YYYY-MM-DD]",
+    u"--top needs a row from 0 to 65535",
+    u"Delete the note on %1?",
+    u"The note could not be deleted: %1.",
+    u"The note could not be saved: %1. What you typed is still here.",
+    u"The notes cannot be read: %1.",
+    u"The notes could not be exported: %1.",
+    u"The notes file %1 cannot be read and written%2.",
+    u"The notes file %1 could not be created%2.",
+    u"The notes file %1 does not exist%2.",
+    u"The notes file %1 is in use by another program%2.",
+    u"The notes file %1 is not a notes database or is damaged%2.",
+    u"The notes file %1 was written by a newer version of the reader%2.",
+    u"Notes cannot be kept: neither XDG_DATA_HOME nor HOME is set.",
+    u"a note belongs to a verse or a run of verses of one chapter",
+    u"a note belongs to a verse or a run of verses, not a whole chapter",
+    u"a note starts with a heading \"# \" and its place",
+    u"a pattern holds at most %1 characters",
+    u"a running reader cannot be reached: %1",
+    u"article %1 could not be loaded (code %2)",
+    u"cannot read the place: %1",
+    u"it holds tables of another program",
+    u"line %1: %2",
+    u"no folder for the notes: neither XDG_DATA_HOME nor HOME is set",
+    u"no installed font covers Hebrew",
+    u"no memory for a %1x%2 picture",
+    u"no place given",
+    u"no reader is running",
+    u"not a date of the form YYYY-MM-DD: \"%1\"",
+    u"not a file",
+    u"schema version %1",
+    u"the book holds no such character: %1",
+    u"the document could not be finished",
+    u"the note is no longer there",
+    u"the notes are not open",
+    u"the printer did not take the document",
+    u"the printer or file took no further page",
+    u"the range ends before it starts: %1",
+    u"there is no such day: %1",
+    u"unknown book: %1",
+    u"unknown option %1",
+    u"usage: orvanel %1 FILE",
+    u"usage: orvanel --find PATTERN [--whole-words] [--exact-finals]",
+    u"usage: orvanel --pdf PLACE --out FILE.pdf",
+    u"a PDF cannot be set up",
+    u"the running reader does not answer",
+    u"the printer cannot start the document",
+    u"%1: the printer cannot write the document there",
+};
+
 constexpr char16_t FIRST_HEBREW_LETTER = u'א';
 constexpr char16_t LAST_HEBREW_LETTER = u'ת';
 
@@ -88,9 +176,11 @@ std::vector<std::u16string> InterfaceTexts()
           u"1 place, 4 notes", u"23 places, 1 note", u"23 places, 4 notes", u"Notes",
           u"Remove Bookmark?\n\nCancel - Don't ask again", u"Bookmark", u"Resource not found", u"Error", u"OK",
           u"Print", u"Export PDF", u"PDF documents", u"Copy", u"Copy Chapter", u"Append to Clipboard", u"Find All",
-          u"Go To...", u"Add Note..."}) {
+          u"Go To...", u"Add Note...", u"Discard the changes to this note?", u"Delete this note?", u"Export Notes",
+          u"HTML page"}) {
         texts.emplace_back(message);
     }
+    texts.insert(texts.end(), std::begin(MESSAGE_TEMPLATES), std::end(MESSAGE_TEMPLATES));
     return texts;
 }
 
@@ -114,6 +204,19 @@ TEST_F(TranslationTest, EveryInterfaceTextHasAHebrewTranslation)
         EXPECT_EQ(TranslateText(text), text) << "English shows the source text";
     }
     EXPECT_GT(translatable, 0);
+}
+
+TEST_F(TranslationTest, EveryTemplatesTranslationKeepsItsArgumentMarks)
+{
+    SetInterfaceLanguage(InterfaceLanguage::HEBREW);
+    for (std::u16string_view source : MESSAGE_TEMPLATES) {
+        const std::u16string hebrew = TranslateText(source);
+        for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+            const std::u16string mark{u'%', digit};
+            EXPECT_EQ(source.find(mark) != std::u16string_view::npos, hebrew.find(mark) != std::u16string::npos)
+                << Utf16ToUtf8(mark) << " in \"" << Utf16ToUtf8(source) << "\" and \"" << Utf16ToUtf8(hebrew) << "\"";
+        }
+    }
 }
 
 TEST_F(TranslationTest, NumbersInATextGoBackIntoItsTranslation)

@@ -423,5 +423,357 @@ environment: ORVANEL_TODAY=YYYY-MM-DD  the day /today and --today take as today
         <source>Add Note...</source>
         <translation>הוספת הערה...</translation>
     </message>
+    <message>
+        <source>%1 The reader goes on without notes and leaves the file as it is.</source>
+        <translation>%1 הקורא ממשיך בלי הערות ומשאיר את הקובץ כמות שהוא.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 chapters</source>
+        <translation>ב־%1 יש %2 פרקים</translation>
+    </message>
+    <message>
+        <source>%1 has %2 verses</source>
+        <translation>ב־%1 יש %2 פסוקים</translation>
+    </message>
+    <message>
+        <source>%1 is not a date of the form YYYY-MM-DD: "%2"</source>
+        <translation>%1 אינו תאריך בצורה YYYY-MM-DD: "%2"</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>האפשרות %1 צריכה ערך</translation>
+    </message>
+    <message>
+        <source>%1 note added, %2 already there</source>
+        <translation>%1 הערה נוספה, %2 כבר היו שם</translation>
+    </message>
+    <message>
+        <source>%1 notes added, %2 already there</source>
+        <translation>%1 הערות נוספו, %2 כבר היו שם</translation>
+    </message>
+    <message>
+        <source>%1 note written to %2</source>
+        <translation>%1 הערה נכתבה אל %2</translation>
+    </message>
+    <message>
+        <source>%1 notes written to %2</source>
+        <translation>%1 הערות נכתבו אל %2</translation>
+    </message>
+    <message>
+        <source>%1 note written to %2.</source>
+        <translation>%1 הערה נכתבה אל %2.</translation>
+    </message>
+    <message>
+        <source>%1 notes written to %2.</source>
+        <translation>%1 הערות נכתבו אל %2.</translation>
+    </message>
+    <message>
+        <source>%1 takes one file</source>
+        <translation>האפשרות %1 מקבלת קובץ אחד</translation>
+    </message>
+    <message>
+        <source>%1: cannot be examined: %2</source>
+        <translation>%1: אי אפשר לבדוק אותו: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot be flushed to disk: %2</source>
+        <translation>%1: אי אפשר להעביר אותו עד הסוף לדיסק: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot be given its permissions: %2</source>
+        <translation>%1: אי אפשר לתת לו את ההרשאות שלו: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened for writing: %2</source>
+        <translation>%1: אי אפשר לפתוח אותו לכתיבה: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation>%1: אי אפשר לקרוא אותו</translation>
+    </message>
+    <message>
+        <source>%1: cannot be replaced: %2</source>
+        <translation>%1: אי אפשר להחליף אותו: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot be resolved: %2</source>
+        <translation>%1: אי אפשר למצוא לאן הוא מפנה: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1: אי אפשר לכתוב אותו: %2</translation>
+    </message>
+    <message>
+        <source>%1: no temporary file can be created beside it: %2</source>
+        <translation>%1: אי אפשר ליצור קובץ זמני לצדו: %2</translation>
+    </message>
+    <message>
+        <source>%1: notes are imported from Markdown, a name ending in .md</source>
+        <translation>%1: הערות מייבאים מ־Markdown, מקובץ ששמו מסתיים ב־.md</translation>
+    </message>
+    <message>
+        <source>%1: the name must end in .md (Markdown) or .html (HTML)</source>
+        <translation>%1: השם צריך להסתיים ב־.md (Markdown) או ב־.html (HTML)</translation>
+    </message>
+    <message>
+        <source>%1: the picture cannot be encoded as PNG</source>
+        <translation>%1: אי אפשר לקודד את התמונה כ־PNG</translation>
+    </message>
+    <message>
+        <source>%1: the text cannot be read from the book</source>
+        <translation>%1: אי אפשר לקרוא את הטקסט מהספר</translation>
+    </message>
+    <message>
+        <source>--find does not take %1</source>
+        <translation>האפשרות --find אינה מקבלת את %1</translation>
+    </message>
+    <message>
+        <source>--find needs a pattern</source>
+        <translation>האפשרות --find צריכה תבנית</translation>
+    </message>
+    <message>
+        <source>--find takes one pattern; quote one with spaces</source>
+        <translation>האפשרות --find מקבלת תבנית אחת; תבנית עם רווחים שמים במירכאות</translation>
+    </message>
+    <message>
+        <source>--font needs FACE:SIZE, a face of at most %1 characters and a size other than 0</source>
+        <translation>האפשרות --font צריכה FACE:SIZE, גופן של %1 תווים לכל היותר וגודל שאינו 0</translation>
+    </message>
+    <message>
+        <source>--out needs a file name</source>
+        <translation>האפשרות --out צריכה שם קובץ</translation>
+    </message>
+    <message>
+        <source>--pdf does not take %1</source>
+        <translation>האפשרות --pdf אינה מקבלת את %1</translation>
+    </message>
+    <message>
+        <source>--pdf needs --out FILE.pdf</source>
+        <translation>האפשרות --pdf צריכה את --out FILE.pdf</translation>
+    </message>
+    <message>
+        <source>--render needs --out FILE.png</source>
+        <translation>האפשרות --render צריכה את --out FILE.png</translation>
+    </message>
+    <message>
+        <source>--render needs an article number from 1 to %1</source>
+        <translation>האפשרות --render צריכה מספר פרק מ־1 עד %1</translation>
+    </message>
+    <message>
+        <source>--select needs START:END with 0 &lt;= START &lt;= END &lt;= 65535</source>
+        <translation>האפשרות --select צריכה START:END כאשר 0 &lt;= START &lt;= END &lt;= 65535</translation>
+    </message>
+    <message>
+        <source>--size needs WIDTHxHEIGHT, each from 1 to %1</source>
+        <translation>האפשרות --size צריכה WIDTHxHEIGHT, כל אחד מ־1 עד %1</translation>
+    </message>
+    <message>
+        <source>--today takes one date at most: --today [YYYY-MM-DD]</source>
+        <translation>האפשרות --today מקבלת תאריך אחד לכל היותר: --today [YYYY-MM-DD]</translation>
+    </message>
+    <message>
+        <source>--top needs a row from 0 to 65535</source>
+        <translation>האפשרות --top צריכה שורה מ־0 עד 65535</translation>
+    </message>
+    <message>
+        <source>Delete the note on %1?</source>
+        <translation>למחוק את ההערה על %1?</translation>
+    </message>
+    <message>
+        <source>The note could not be deleted: %1.</source>
+        <translation>לא ניתן היה למחוק את ההערה: %1.</translation>
+    </message>
+    <message>
+        <source>The note could not be saved: %1. What you typed is still here.</source>
+        <translation>לא ניתן היה לשמור את ההערה: %1. מה שהקלדת עדיין כאן.</translation>
+    </message>
+    <message>
+        <source>The notes cannot be read: %1.</source>
+        <translation>אי אפשר לקרוא את ההערות: %1.</translation>
+    </message>
+    <message>
+        <source>The notes could not be exported: %1.</source>
+        <translation>לא ניתן היה לייצא את ההערות: %1.</translation>
+    </message>
+    <message>
+        <source>The notes file %1 cannot be read and written%2.</source>
+        <translation>את קובץ ההערות %1 אי אפשר לקרוא ולכתוב%2.</translation>
+    </message>
+    <message>
+        <source>The notes file %1 could not be created%2.</source>
+        <translation>לא ניתן היה ליצור את קובץ ההערות %1%2.</translation>
+    </message>
+    <message>
+        <source>The notes file %1 does not exist%2.</source>
+        <translation>קובץ ההערות %1 אינו קיים%2.</translation>
+    </message>
+    <message>
+        <source>The notes file %1 is in use by another program%2.</source>
+        <translation>קובץ ההערות %1 בשימוש של תוכנה אחרת%2.</translation>
+    </message>
+    <message>
+        <source>The notes file %1 is not a notes database or is damaged%2.</source>
+        <translation>קובץ ההערות %1 אינו מסד נתונים של הערות, או שהוא פגום%2.</translation>
+    </message>
+    <message>
+        <source>The notes file %1 was written by a newer version of the reader%2.</source>
+        <translation>קובץ ההערות %1 נכתב בגרסה חדשה יותר של הקורא%2.</translation>
+    </message>
+    <message>
+        <source>Notes cannot be kept: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translation>אי אפשר לשמור הערות: לא XDG_DATA_HOME ולא HOME מוגדרים.</translation>
+    </message>
+    <message>
+        <source>a note belongs to a verse or a run of verses of one chapter</source>
+        <translation>הערה שייכת לפסוק או לרצף פסוקים של פרק אחד</translation>
+    </message>
+    <message>
+        <source>a note belongs to a verse or a run of verses, not a whole chapter</source>
+        <translation>הערה שייכת לפסוק או לרצף פסוקים, לא לפרק שלם</translation>
+    </message>
+    <message>
+        <source>a note starts with a heading "# " and its place</source>
+        <translation>הערה מתחילה בכותרת "# " ובמקומה</translation>
+    </message>
+    <message>
+        <source>a pattern holds at most %1 characters</source>
+        <translation>תבנית מכילה %1 תווים לכל היותר</translation>
+    </message>
+    <message>
+        <source>a running reader cannot be reached: %1</source>
+        <translation>אי אפשר להגיע אל הקורא הפועל: %1</translation>
+    </message>
+    <message>
+        <source>article %1 could not be loaded (code %2)</source>
+        <translation>לא ניתן היה לטעון את פרק %1 (קוד %2)</translation>
+    </message>
+    <message>
+        <source>cannot read the place: %1</source>
+        <translation>אי אפשר לקרוא את המקום: %1</translation>
+    </message>
+    <message>
+        <source>it holds tables of another program</source>
+        <translation>יש בו טבלאות של תוכנה אחרת</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>שורה %1: %2</translation>
+    </message>
+    <message>
+        <source>no folder for the notes: neither XDG_DATA_HOME nor HOME is set</source>
+        <translation>אין תיקייה להערות: לא XDG_DATA_HOME ולא HOME מוגדרים</translation>
+    </message>
+    <message>
+        <source>no installed font covers Hebrew</source>
+        <translation>אין גופן מותקן שמכסה עברית</translation>
+    </message>
+    <message>
+        <source>no memory for a %1x%2 picture</source>
+        <translation>אין זיכרון לתמונה בגודל %1x%2</translation>
+    </message>
+    <message>
+        <source>no place given</source>
+        <translation>לא ניתן מקום</translation>
+    </message>
+    <message>
+        <source>no reader is running</source>
+        <translation>אין קורא פועל</translation>
+    </message>
+    <message>
+        <source>not a date of the form YYYY-MM-DD: "%1"</source>
+        <translation>אין זה תאריך בצורה YYYY-MM-DD: "%1"</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>אינו קובץ</translation>
+    </message>
+    <message>
+        <source>schema version %1</source>
+        <translation>גרסת סכמה %1</translation>
+    </message>
+    <message>
+        <source>the book holds no such character: %1</source>
+        <translation>אין בספר תו כזה: %1</translation>
+    </message>
+    <message>
+        <source>the document could not be finished</source>
+        <translation>לא ניתן היה לסיים את המסמך</translation>
+    </message>
+    <message>
+        <source>the note is no longer there</source>
+        <translation>ההערה כבר אינה שם</translation>
+    </message>
+    <message>
+        <source>the notes are not open</source>
+        <translation>ההערות אינן פתוחות</translation>
+    </message>
+    <message>
+        <source>the printer did not take the document</source>
+        <translation>המדפסת לא קיבלה את המסמך</translation>
+    </message>
+    <message>
+        <source>the printer or file took no further page</source>
+        <translation>המדפסת או הקובץ לא קיבלו עמוד נוסף</translation>
+    </message>
+    <message>
+        <source>the range ends before it starts: %1</source>
+        <translation>הטווח מסתיים לפני שהוא מתחיל: %1</translation>
+    </message>
+    <message>
+        <source>there is no such day: %1</source>
+        <translation>אין יום כזה: %1</translation>
+    </message>
+    <message>
+        <source>unknown book: %1</source>
+        <translation>ספר לא ידוע: %1</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>אפשרות לא ידועה %1</translation>
+    </message>
+    <message>
+        <source>usage: orvanel %1 FILE</source>
+        <translation>שימוש: orvanel %1 FILE</translation>
+    </message>
+    <message>
+        <source>usage: orvanel --find PATTERN [--whole-words] [--exact-finals]</source>
+        <translation>שימוש: orvanel --find PATTERN [--whole-words] [--exact-finals]</translation>
+    </message>
+    <message>
+        <source>usage: orvanel --pdf PLACE --out FILE.pdf</source>
+        <translation>שימוש: orvanel --pdf PLACE --out FILE.pdf</translation>
+    </message>
+    <message>
+        <source>a PDF cannot be set up</source>
+        <translation>אי אפשר להכין PDF</translation>
+    </message>
+    <message>
+        <source>the running reader does not answer</source>
+        <translation>הקורא הפועל אינו עונה</translation>
+    </message>
+    <message>
+        <source>the printer cannot start the document</source>
+        <translation>המדפסת אינה יכולה להתחיל את המסמך</translation>
+    </message>
+    <message>
+        <source>%1: the printer cannot write the document there</source>
+        <translation>%1: המדפסת אינה יכולה לכתוב את המסמך שם</translation>
+    </message>
+    <message>
+        <source>Discard the changes to this note?</source>
+        <translation>לבטל את השינויים בהערה זו?</translation>
+    </message>
+    <message>
+        <source>Delete this note?</source>
+        <translation>למחוק הערה זו?</translation>
+    </message>
+    <message>
+        <source>Export Notes</source>
+        <translation>ייצוא הערות</translation>
+    </message>
+    <message>
+        <source>HTML page</source>
+        <translation>דף HTML</translation>
+    </message>
 </context>
 </TS>

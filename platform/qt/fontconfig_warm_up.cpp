@@ -2,11 +2,24 @@
 
 #include <fontconfig/fontconfig.h>
 
-FontconfigWarmUp::FontconfigWarmUp() : reading_([] { FcInit(); }) {}
+namespace {
+
+// The warm-up of the application, for the main thread's wait; there is one at a time.
+FontconfigWarmUp* running = nullptr;
+
+} // namespace
+
+FontconfigWarmUp::FontconfigWarmUp() : reading_([] { FcInit(); })
+{
+    running = this;
+}
 
 FontconfigWarmUp::~FontconfigWarmUp()
 {
     Finish();
+    if (running == this) {
+        running = nullptr;
+    }
 }
 
 // The configuration is fontconfig's; only the thread that read it ends here.
@@ -14,5 +27,12 @@ void FontconfigWarmUp::Finish()
 {
     if (reading_.joinable()) {
         reading_.join();
+    }
+}
+
+void AwaitFontconfig()
+{
+    if (running != nullptr) {
+        running->Finish();
     }
 }

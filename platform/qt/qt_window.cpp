@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "platform/bitmaps.h"
+#include "platform/qt/fontconfig_warm_up.h"
 #include "platform/qt/qt_bitmap_image.h"
 #include "platform/qt/qt_client_area.h"
 #include "platform/qt/qt_main_widget.h"
@@ -135,6 +136,8 @@ WindowHandle CreateWindowEx(unsigned, std::u16string_view className, std::u16str
     if (windowClass == nullptr || qApp == nullptr) {
         return nullptr;
     }
+    // The window's creation lays out its menu bar, the first text measured.
+    AwaitFontconfig();
     auto* window = new QtWindow(*windowClass, title, style);
     window->Send(MSG_CREATE, 0, 0);
     window->DeliverSize();

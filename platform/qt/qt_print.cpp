@@ -10,8 +10,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QString>
 #include <QTextLayout>
 #include <QTextLine>
@@ -19,15 +17,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <new>
 #include <string_view>
 
 #include "platform/file_replace.h"
+#include "platform/message_box.h"
 #include "platform/paper.h"
 #include "platform/print.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_print_surface.h"
+#include "platform/qt/qt_printer_module.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window.h"
 
@@ -42,6 +43,8 @@ constexpr double POINTS_PER_INCH = 72.0;
 constexpr double FOOTER_SCALE = 0.8;
 constexpr int FOOTER_GAP_LINES = 1;
 constexpr double DEFAULT_POINT_SIZE = 12.0;
+constexpr const char16_t* PRINTING_CAPTION = u"Print";
+constexpr std::u16string_view PRINTING_UNAVAILABLE = u"Printing is not available: the printer module could not be loaded.";
 
 QColor ColorOf(ColorRef color)
 {
@@ -140,17 +143,20 @@ PrintSurface* CreatePdfSurface(std::u16string_view title)
 
 PrintSurface* CreatePrinterSurface(WindowHandle owner, std::u16string_view title)
 {
-    auto surface = std::make_unique<PrintSurface>();
-    surface->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrinter& printer = *surface->printer;
-    printer.setDocName(ToQString(title));
-    printer.setCreator(QStringLiteral("Orvanel"));
-    QtWindow* window = AsQtWindow(owner);
-    QPrintDialog dialog(&printer, window != nullptr ? window->widget() : nullptr);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    if (dialog.exec() != QDialog::Accepted || !surface->Begin(&printer)) {
+    std::string why;
+    const PrinterModule* module = LoadPrinterModule(&why);
+    if (module == nullptr) {
+        std::fprintf(stderr, "orvanel: the printer module: %s\n", why.c_str());
+        ShowMessageBox(owner, PRINTING_UNAVAILABLE, PRINTING_CAPTION, MB_OK | MB_ICONEXCLAMATION);
         return nullptr;
     }
+    auto surface = std::make_unique<PrintSurface>();
+    QtWindow* window = AsQtWindow(owner);
+    surface->printer.reset(module->choosePrinter(window != nullptr ? window->widget() : nullptr, ToQString(title)));
+    if (surface->printer == nullptr || !surface->Begin(surface->printer.get())) {
+        return nullptr;
+    }
+    surface->printerFailed = module->printerFailed;
     return surface.release();
 }
 
@@ -205,7 +211,7 @@ bool FinishPrintSurface(PrintSurface* surface, const std::string& path, std::str
         return false;
     }
     if (surface->writer == nullptr) {
-        if (surface->printer->printerState() == QPrinter::Error) {
+        if (surface->printerFailed(surface->printer.get())) {
             error = "the printer did not take the document";
             return false;
         }

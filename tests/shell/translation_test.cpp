@@ -86,7 +86,8 @@ std::vector<std::u16string> InterfaceTexts()
     for (std::u16string_view message :
          {u"Not Found!", u"Not found", u"1 place", u"23 places", u"Remove Bookmark?\n\nCancel - Don't ask again",
           u"Bookmark", u"Resource not found", u"Error", u"OK", u"Print", u"Export PDF", u"PDF documents",
-          u"Copy", u"Copy Chapter", u"Append to Clipboard", u"Find All", u"Go To...", u"Add Note..."}) {
+          u"Copy", u"Copy Chapter", u"Append to Clipboard", u"Find All", u"Go To...", u"Add Note...",
+          u"Printing is not available: the printer module could not be loaded."}) {
         texts.emplace_back(message);
     }
     return texts;

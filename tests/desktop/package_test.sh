@@ -47,8 +47,9 @@ field() {
 [ "$(field Package)" = orvanel ] || fail "package name $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "package version $(field Version)"
 depends=$(field Depends)
-# Qt Print Support is the printer module's, which the program loads at the first print.
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libstdc++6 libc6; do
+# Qt Print Support is the printer module's, which the program loads at the first print; SQLite
+# the program loads by name when it first opens notes.
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libsqlite3-0 libstdc++6 libc6; do
   [[ ", $depends" == *", $library ("* ]] || fail "Depends lacks $library: $depends"
 done
 

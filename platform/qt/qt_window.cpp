@@ -136,9 +136,10 @@ WindowHandle CreateWindowEx(unsigned, std::u16string_view className, std::u16str
     if (windowClass == nullptr || qApp == nullptr) {
         return nullptr;
     }
-    // The window's creation lays out its menu bar, the first text measured.
-    AwaitFontconfig();
     auto* window = new QtWindow(*windowClass, title, style);
+    // Its creation message lays out the menu bar, the first text measured; the frame and its
+    // widgets before it measure none, and are made while fontconfig may still read.
+    AwaitFontconfig();
     window->Send(MSG_CREATE, 0, 0);
     window->DeliverSize();
     return window;

@@ -1,7 +1,6 @@
 #include "notes/note_store.h"
 
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "notes/sqlite_library.h"
 #include "notes/sqlite_statement.h"
 #include "platform/text_encoding.h"
 #include "platform/translation.h"
@@ -125,7 +125,7 @@ NoteStore::~NoteStore() { Close(); }
 void NoteStore::Close()
 {
     if (db_ != nullptr) {
-        sqlite3_close_v2(db_);
+        Sqlite().close_v2(db_);
         db_ = nullptr;
     }
 }
@@ -165,16 +165,19 @@ NotesOpenResult NoteStore::Open(const std::string& path, bool create, std::strin
         ::close(probe);
     }
 
+    if (LoadSqlite(error) == nullptr) {
+        return exists ? NotesOpenResult::UNREADABLE : NotesOpenResult::FAILED;
+    }
     sqlite3* db = nullptr;
     int flags = SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
-    int code = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    int code = Sqlite().open_v2(path.c_str(), &db, flags, nullptr);
     if (code != SQLITE_OK) {
-        *error = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-        sqlite3_close_v2(db);
+        *error = db != nullptr ? Sqlite().errmsg(db) : Sqlite().errstr(code);
+        Sqlite().close_v2(db);
         return exists ? ResultOfReadFailure(code) : NotesOpenResult::FAILED;
     }
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, NOTES_BUSY_TIMEOUT_MS);
+    Sqlite().extended_result_codes(db, 1);
+    Sqlite().busy_timeout(db, NOTES_BUSY_TIMEOUT_MS);
 
     // Read everything needed to judge the file before anything is written to it.
     int64_t version = 0;
@@ -195,11 +198,11 @@ NotesOpenResult NoteStore::Open(const std::string& path, bool create, std::strin
         }
     }
     if (code != SQLITE_OK) {
-        *error = sqlite3_errstr(code);
+        *error = Sqlite().errstr(code);
         verdict = ResultOfReadFailure(code);
     }
     if (verdict != NotesOpenResult::OPENED) {
-        sqlite3_close_v2(db);
+        Sqlite().close_v2(db);
         return verdict;
     }
 
@@ -224,8 +227,8 @@ NotesOpenResult NoteStore::Open(const std::string& path, bool create, std::strin
     }
     if (!ready) {
         *error = why;
-        bool locked = IsLock(sqlite3_extended_errcode(db));
-        sqlite3_close_v2(db);
+        bool locked = IsLock(Sqlite().extended_errcode(db));
+        Sqlite().close_v2(db);
         return locked ? NotesOpenResult::LOCKED : NotesOpenResult::FAILED;
     }
     db_ = db;
@@ -240,10 +243,10 @@ bool NoteStore::Insert(Note* note, std::string* error)
     }
     SqliteStatement statement(db_, INSERT_NOTE);
     if (!BindNote(statement, *note) || statement.Step() != SQLITE_DONE) {
-        *error = sqlite3_errmsg(db_);
+        *error = Sqlite().errmsg(db_);
         return false;
     }
-    note->id = sqlite3_last_insert_rowid(db_);
+    note->id = Sqlite().last_insert_rowid(db_);
     return true;
 }
 
@@ -289,10 +292,10 @@ bool NoteStore::Update(const Note& note, std::string* error)
     }
     SqliteStatement statement(db_, UPDATE_NOTE);
     if (!BindNote(statement, note) || !statement.Bind(7, note.id) || statement.Step() != SQLITE_DONE) {
-        *error = sqlite3_errmsg(db_);
+        *error = Sqlite().errmsg(db_);
         return false;
     }
-    if (sqlite3_changes(db_) == 0) {
+    if (Sqlite().changes(db_) == 0) {
         *error = FormatTextUtf8(u"the note is no longer there");
         return false;
     }
@@ -308,7 +311,7 @@ bool NoteStore::Delete(int64_t id, std::string* error)
     }
     SqliteStatement statement(db_, DELETE_NOTE);
     if (!statement.Bind(1, id) || statement.Step() != SQLITE_DONE) {
-        *error = sqlite3_errmsg(db_);
+        *error = Sqlite().errmsg(db_);
         return false;
     }
     ++changeCount_;
@@ -337,7 +340,7 @@ bool NoteStore::List(std::vector<Note>* notes, std::string* error) const
         }
     }
     if (code != SQLITE_DONE) {
-        *error = sqlite3_errmsg(db_);
+        *error = Sqlite().errmsg(db_);
         notes->clear();
         return false;
     }

@@ -1,50 +1,50 @@
 #include "notes/sqlite_statement.h"
 
-#include <sqlite3.h>
+#include "notes/sqlite_library.h"
 
 #include "platform/text_encoding.h"
 
 SqliteStatement::SqliteStatement(sqlite3* db, const char* sql)
-    : code_(sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr))
+    : code_(Sqlite().prepare_v2(db, sql, -1, &statement_, nullptr))
 {
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+SqliteStatement::~SqliteStatement() { Sqlite().finalize(statement_); }
 
 bool SqliteStatement::Bind(int index, int64_t value)
 {
-    return code_ == SQLITE_OK && sqlite3_bind_int64(statement_, index, value) == SQLITE_OK;
+    return code_ == SQLITE_OK && Sqlite().bind_int64(statement_, index, value) == SQLITE_OK;
 }
 
 bool SqliteStatement::Bind(int index, std::u16string_view text)
 {
     std::string utf8 = Utf16ToUtf8(text);
     return code_ == SQLITE_OK &&
-           sqlite3_bind_text(statement_, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT) ==
+           Sqlite().bind_text(statement_, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT) ==
                SQLITE_OK;
 }
 
 int SqliteStatement::Step()
 {
-    return code_ == SQLITE_OK ? sqlite3_step(statement_) : code_;
+    return code_ == SQLITE_OK ? Sqlite().step(statement_) : code_;
 }
 
-int64_t SqliteStatement::Integer(int column) const { return sqlite3_column_int64(statement_, column); }
+int64_t SqliteStatement::Integer(int column) const { return Sqlite().column_int64(statement_, column); }
 
 std::u16string SqliteStatement::Text(int column) const
 {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    int size = sqlite3_column_bytes(statement_, column);
+    const auto* bytes = reinterpret_cast<const char*>(Sqlite().column_text(statement_, column));
+    int size = Sqlite().column_bytes(statement_, column);
     return bytes == nullptr ? std::u16string() : Utf8ToUtf16(std::string_view(bytes, static_cast<size_t>(size)));
 }
 
 bool SqliteExec(sqlite3* db, const char* sql, std::string* error)
 {
     char* message = nullptr;
-    int code = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    int code = Sqlite().exec(db, sql, nullptr, nullptr, &message);
     if (code != SQLITE_OK && error != nullptr) {
-        *error = message != nullptr ? message : sqlite3_errstr(code);
+        *error = message != nullptr ? message : Sqlite().errstr(code);
     }
-    sqlite3_free(message);
+    Sqlite().free(message);
     return code == SQLITE_OK;
 }

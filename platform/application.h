@@ -10,6 +10,11 @@ class PlatformApplication {
 public:
     PlatformApplication(int& argc, char** argv);
     ~PlatformApplication();
+    // Waits for what the host reads on a thread of its own while it starts (the font
+    // configuration, which looks at the environment): a program that changes its environment
+    // afterwards, as tests do, waits first.
+    void AwaitStartUpReads();
+
     PlatformApplication(const PlatformApplication&) = delete;
     PlatformApplication& operator=(const PlatformApplication&) = delete;
 

@@ -189,6 +189,8 @@ PlatformApplication::PlatformApplication(int& argc, char** argv) : host_(std::ma
     SetSysColorSource(QtSysColor);
 }
 
+void PlatformApplication::AwaitStartUpReads() { AwaitFontconfig(); }
+
 PlatformApplication::~PlatformApplication()
 {
     SetMessageBoxHandler(nullptr);

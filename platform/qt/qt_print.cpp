@@ -10,8 +10,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QString>
 #include <QTextLayout>
 #include <QTextLine>
@@ -19,15 +17,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <new>
 #include <string_view>
 
 #include "platform/file_replace.h"
+#include "platform/message_box.h"
 #include "platform/paper.h"
 #include "platform/print.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_print_surface.h"
+#include "platform/qt/qt_printer_module.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window.h"
 #include "platform/translation.h"
@@ -43,6 +44,8 @@ constexpr double POINTS_PER_INCH = 72.0;
 constexpr double FOOTER_SCALE = 0.8;
 constexpr int FOOTER_GAP_LINES = 1;
 constexpr double DEFAULT_POINT_SIZE = 12.0;
+constexpr const char16_t* PRINTING_CAPTION = u"Print";
+constexpr std::u16string_view PRINTING_UNAVAILABLE = u"Printing is not available: the printer module could not be loaded.";
 
 PrintDialogTestHook printDialogTestHook = nullptr;
 
@@ -143,44 +146,43 @@ PrintSurface* CreatePdfSurface(std::u16string_view title)
 
 namespace {
 
-// Whether the user accepts the print dialog over `owner` for `printer`, or the test hook in the
-// user's place does.
-bool PrinterAccepted(QPrinter* printer, WindowHandle owner, std::u16string_view title)
+// The printer the user sets up in the print dialog over `owner`, or the one the test hook in the
+// user's place asks for (its pages to the PDF file it names, kept in `pdfPath`); null on cancel.
+QPagedPaintDevice* ChosenPrinter(const PrinterModule& module, WindowHandle owner, std::u16string_view title,
+                                 std::string* pdfPath)
 {
     if (printDialogTestHook != nullptr) {
-        std::string pdfPath;
-        if (!printDialogTestHook(title, &pdfPath)) {
-            return false;
-        }
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(QString::fromStdString(pdfPath));
-        return true;
+        return printDialogTestHook(title, pdfPath)
+                   ? module.filePrinter(ToQString(title), QString::fromStdString(*pdfPath))
+                   : nullptr;
     }
     QtWindow* window = AsQtWindow(owner);
-    QPrintDialog dialog(printer, window != nullptr ? window->widget() : nullptr);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    return dialog.exec() == QDialog::Accepted;
+    return module.choosePrinter(window != nullptr ? window->widget() : nullptr, ToQString(title));
 }
 
 } // namespace
 
 PrintSurface* CreatePrinterSurface(WindowHandle owner, std::u16string_view title, std::string* error)
 {
+    std::string why;
+    const PrinterModule* module = LoadPrinterModule(&why);
+    if (module == nullptr) {
+        std::fprintf(stderr, "orvanel: the printer module: %s\n", why.c_str());
+        ShowMessageBox(owner, PRINTING_UNAVAILABLE, PRINTING_CAPTION, MB_OK | MB_ICONEXCLAMATION);
+        return nullptr;
+    }
     auto surface = std::make_unique<PrintSurface>();
-    surface->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrinter& printer = *surface->printer;
-    printer.setDocName(ToQString(title));
-    printer.setCreator(QStringLiteral("Orvanel"));
-    if (!PrinterAccepted(&printer, owner, title)) {
+    std::string pdfPath;
+    surface->printer.reset(ChosenPrinter(*module, owner, title, &pdfPath));
+    if (surface->printer == nullptr) {
         return nullptr;
     }
-    if (!surface->Begin(&printer)) {
-        *error = printer.outputFileName().isEmpty()
-                     ? FormatTextUtf8(u"the printer cannot start the document")
-                     : FormatTextUtf8(u"%1: the printer cannot write the document there",
-                                      {printer.outputFileName().toStdString()});
+    if (!surface->Begin(surface->printer.get())) {
+        *error = pdfPath.empty() ? FormatTextUtf8(u"the printer cannot start the document")
+                                 : FormatTextUtf8(u"%1: the printer cannot write the document there", {pdfPath});
         return nullptr;
     }
+    surface->printerFailed = module->printerFailed;
     return surface.release();
 }
 
@@ -242,7 +244,7 @@ bool FinishPrintSurface(PrintSurface* surface, const std::string& path, std::str
         return false;
     }
     if (surface->writer == nullptr) {
-        if (surface->printer->printerState() == QPrinter::Error) {
+        if (surface->printerFailed(surface->printer.get())) {
             error = FormatTextUtf8(u"the printer did not take the document");
             return false;
         }

@@ -6,7 +6,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 #include <memory>
 
@@ -26,7 +25,8 @@ struct PrintSurface {
     QByteArray pdf;
     std::unique_ptr<QBuffer> buffer; // pdf's device
     std::unique_ptr<QPdfWriter> writer; // null for a printer
-    std::unique_ptr<QPrinter> printer;  // null for a PDF
+    std::unique_ptr<QPagedPaintDevice> printer; // null for a PDF; made by the printer module
+    bool (*printerFailed)(const QPagedPaintDevice* printer) = nullptr; // the module's, for a printer
     QPagedPaintDevice* device = nullptr;
     QPainter painter;
     QFont footerFont;

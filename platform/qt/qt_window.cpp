@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "platform/bitmaps.h"
+#include "platform/qt/fontconfig_warm_up.h"
 #include "platform/qt/qt_bitmap_image.h"
 #include "platform/qt/qt_client_area.h"
 #include "platform/qt/qt_main_widget.h"
@@ -136,6 +137,9 @@ WindowHandle CreateWindowEx(unsigned, std::u16string_view className, std::u16str
         return nullptr;
     }
     auto* window = new QtWindow(*windowClass, title, style);
+    // Its creation message lays out the menu bar, the first text measured; the frame and its
+    // widgets before it measure none, and are made while fontconfig may still read.
+    AwaitFontconfig();
     window->Send(MSG_CREATE, 0, 0);
     window->DeliverSize();
     return window;

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the reader into a temporary prefix and checks it as a desktop reads it: the program in
 # bin/, a menu entry and metainfo that the freedesktop and AppStream validators accept, and an
-# icon of every theme size, each of the size its folder names.
-# Usage: install_test.sh BUILD_DIR APP_ID VERSION ICON_SIZE...
+# icon of every theme size, each of the size its folder names, and the printer module where the
+# program looks for it (MODULE_DIR, relative to the program's folder).
+# Usage: install_test.sh BUILD_DIR APP_ID VERSION MODULE_DIR ICON_SIZE...
 set -euo pipefail
-build=$1 app_id=$2 version=$3
-shift 3
+build=$1 app_id=$2 version=$3 module_dir=$4
+shift 4
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -20,6 +21,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 [ -x "$prefix/bin/orvanel" ] || fail "no program in bin/"
 [ "$("$prefix/bin/orvanel" --version)" = "Orvanel $version" ] || fail "the installed program's version"
+[ -f "$prefix/bin/$module_dir/liborvanel_printer.so" ] || fail "no printer module in bin/$module_dir"
 
 desktop=$prefix/share/applications/$app_id.desktop
 [ -f "$desktop" ] || fail "no menu entry $app_id.desktop"
@@ -44,4 +46,4 @@ for size in "$@"; do
   [ -f "$icon" ] || fail "no icon at ${size}x${size}"
   [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "the icon in ${size}x${size} is $(png_size "$icon")"
 done
-echo "installed and validated: bin/orvanel, $app_id.desktop, $app_id.metainfo.xml, icons at $*"
+echo "installed and validated: bin/orvanel, its printer module, $app_id.desktop, $app_id.metainfo.xml, icons at $*"

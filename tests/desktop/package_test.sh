@@ -47,7 +47,9 @@ field() {
 [ "$(field Package)" = orvanel ] || fail "package name $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "package version $(field Version)"
 depends=$(field Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+# Qt Print Support is the printer module's, which the program loads at the first print; SQLite
+# the program loads by name when it first opens notes.
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libsqlite3-0 libstdc++6 libc6; do
   [[ ", $depends" == *", $library ("* ]] || fail "Depends lacks $library: $depends"
 done
 
@@ -59,8 +61,11 @@ for path in ./usr/bin/orvanel ./usr/share/applications/$app_id.desktop \
             $doc/copyright $doc/changelog.gz $man; do
   grep -qx "$path" "$work/contents" || fail "the package lacks $path"
 done
+# The printer module in a folder of the library directory, as the program looks for it.
+module=$(grep -xE '\./usr/lib/([^/]+/)?orvanel/liborvanel_printer\.so' "$work/contents") ||
+  fail "the package lacks the printer module in /usr/lib/[ARCH/]orvanel"
 # Nothing of the build's own: no tests, tools or libraries.
-unexpected=$(grep -v -e '/$' -e '^./usr/bin/orvanel$' -e '^./usr/share/applications/' -e '^./usr/share/metainfo/' \
+unexpected=$(grep -v -e '/$' -e '^./usr/bin/orvanel$' -e "^$module$" -e '^./usr/share/applications/' -e '^./usr/share/metainfo/' \
              -e '^./usr/share/icons/hicolor/' -e "^$doc/copyright$" -e "^$doc/changelog.gz$" -e "^$man$" \
              "$work/contents" || true)
 [ -z "$unexpected" ] || fail "the package holds more: $unexpected"
@@ -108,6 +113,8 @@ flock 9
 installed=1
 dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg -i"; }
 [ "$(/usr/bin/orvanel --version)" = "Orvanel $version" ] || fail "/usr/bin/orvanel --version"
+installed_module=${module#.}
+! ldd "$installed_module" | grep -q 'not found' || fail "the installed printer module lacks a library: $(ldd "$installed_module")"
 [ -f "/usr/share/applications/$app_id.desktop" ] || fail "the installed menu entry"
 dpkg --purge orvanel >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg --purge"; }
 installed=0

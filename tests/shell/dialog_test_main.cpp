@@ -10,6 +10,7 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     PlatformApplication application(argc, argv);
+    application.AwaitStartUpReads(); // tests set their own environment
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

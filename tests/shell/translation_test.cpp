@@ -177,7 +177,8 @@ std::vector<std::u16string> InterfaceTexts()
           u"Remove Bookmark?\n\nCancel - Don't ask again", u"Bookmark", u"Resource not found", u"Error", u"OK",
           u"Print", u"Export PDF", u"PDF documents", u"Copy", u"Copy Chapter", u"Append to Clipboard", u"Find All",
           u"Go To...", u"Add Note...", u"Discard the changes to this note?", u"Delete this note?", u"Export Notes",
-          u"HTML page"}) {
+          u"HTML page",
+          u"Printing is not available: the printer module could not be loaded."}) {
         texts.emplace_back(message);
     }
     texts.insert(texts.end(), std::begin(MESSAGE_TEMPLATES), std::end(MESSAGE_TEMPLATES));

@@ -172,6 +172,10 @@
         <translation>חיפוש נוסף</translation>
     </message>
     <message>
+        <source>Printing is not available: the printer module could not be loaded.</source>
+        <translation>ההדפסה אינה זמינה: לא ניתן לטעון את מודול המדפסת.</translation>
+    </message>
+    <message>
         <source>Not Found!</source>
         <translation>לא נמצא!</translation>
     </message>

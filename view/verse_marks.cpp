@@ -28,9 +28,9 @@ bool StartsVerse(const uint8_t* text, const LineRecord& line, int verse)
 }
 
 // The marked verse a line starts, with its mark's place; 0 when the line shows no mark. The mark
-// stands where reading the verse begins: at the inner edge of its label column when the verse has
-// a label, else just outside the run's reading start (right of a right-to-left line), which for a
-// run reaching the page's edge is the page's margin: there it narrows to what the margin holds.
+// stands just outside where reading the verse begins, beyond its label when it has one (right of
+// a right-to-left line): for a line reaching the page's edge that is the page's margin, and there
+// the mark narrows to what the margin holds.
 int MarkOfLine(const ArticleView* view, const LineRecord& line, int y, Rect* mark)
 {
     if (markQuery == nullptr || IsRuleRecord(line.flags)) {
@@ -43,15 +43,13 @@ int MarkOfLine(const ArticleView* view, const LineRecord& line, int y, Rect* mar
     const int margin = std::max(appState.surroundingGutter, 0);
     int width = std::max(MIN_MARK_WIDTH, line.height * MARK_WIDTH_THIRDS / ROW_THIRDS);
     int left = 0;
-    if (line.labelWidth != 0) {
-        LineLabel label = LabelOfLine(view->text, line);
-        left = IsRightToLeft(line) ? label.columnLeft + MARK_GAP : label.columnLeft + line.labelWidth - width - MARK_GAP;
-    } else if (IsRightToLeft(line)) {
-        left = line.x + line.width + MARK_GAP;
+    if (IsRightToLeft(line)) {
+        left = line.x + line.width + line.labelWidth + MARK_GAP;
         width = std::min(width, view->pageLeft + view->pageWidth + margin - EDGE_GAP - left);
     } else {
-        left = std::max(line.x - width - MARK_GAP, view->pageLeft - margin + EDGE_GAP);
-        width = line.x - MARK_GAP - left;
+        const int start = line.x - line.labelWidth;
+        left = std::max(start - width - MARK_GAP, view->pageLeft - margin + EDGE_GAP);
+        width = start - MARK_GAP - left;
     }
     if (width < MIN_MARK_WIDTH) {
         return 0; // a margin too narrow for a mark that can be seen and clicked

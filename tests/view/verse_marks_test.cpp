@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "store/records.h"
 #include "store/verses.h"
 #include "view/page_colours.h"
 #include "tests/support/reader_fixture.h"
+#include "tests/view/view_fixture.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ constexpr int PSALM_23 = 23;
 
 bool FirstAndThirdOfPsalm23(uint16_t article, int verse) { return article == PSALM_23 && (verse == 1 || verse == 3); }
 bool EveryVerseOfPsalm24(uint16_t article, int) { return article == 24; }
+bool EveryVerse(uint16_t, int) { return true; }
 
 class VerseMarksTest : public ReaderFixture {
 protected:
@@ -118,6 +121,44 @@ TEST_F(VerseMarksTest, NoQueryOrAnotherChapterNoMarks)
     PaintPage(appState.view, true);
     EXPECT_TRUE(MarkFills().empty());
     EXPECT_EQ(VerseMarkAt(appState.view, 100, 100), 0);
+}
+
+TEST_F(ViewTest, AMarkStandsBeyondTheVersesLabelClearOfAllText)
+{
+    // Verse 1 with its number in a label column, verse 2 with its number in its run; both are
+    // marked, and both marks stand in the right margin beside where the verse is read from.
+    constexpr int GUTTER = 10;
+    constexpr int PAGE_WIDTH = 60;
+    appState.surroundingGutter = GUTTER;
+    SetVerseMarkQuery(EveryVerse);
+    struct QueryReset {
+        ~QueryReset() { SetVerseMarkQuery(nullptr); }
+    } queryReset;
+    LayOut({{VERSE_FLAGS, 0x40, "ponmlkjihgfedcba .1"}, {VERSE_FLAGS, 0, "hgfedcba b"}}, PAGE_WIDTH);
+    ASSERT_NE(view->lines[0].labelWidth, 0);
+    ASSERT_EQ(view->lines[2].labelWidth, 0);
+    dc.Clear();
+    PaintPage(view, true);
+
+    std::vector<Rect> marks;
+    for (const auto& fill : dc.fills) {
+        if (!fill.brush.stock && fill.brush.color == VERSE_MARK_COLOR) {
+            marks.push_back(fill.rect);
+        }
+    }
+    ASSERT_EQ(marks.size(), 2u);
+    for (size_t i = 0; i < marks.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Rect& mark = marks[i];
+        EXPECT_GT(mark.left, PAGE_LEFT + PAGE_WIDTH);
+        EXPECT_LT(mark.right, PAGE_LEFT + PAGE_WIDTH + GUTTER);
+        for (const auto& run : dc.textRuns) {
+            const bool apart = run.rect.right <= mark.left || mark.right <= run.rect.left ||
+                               run.rect.bottom <= mark.top || mark.bottom <= run.rect.top;
+            EXPECT_TRUE(apart) << "over the text " << Narrow(run.text);
+        }
+        EXPECT_EQ(VerseMarkAt(view, (mark.left + mark.right) / 2, (mark.top + mark.bottom) / 2), static_cast<int>(i) + 1);
+    }
 }
 
 } // namespace

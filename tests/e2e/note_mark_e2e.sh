@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The mark of a verse with a note, under a real X server: a note imported on Psalm 23:4 shows its
 # mark on the chapter's page, in the mark's colour, and a click on the mark opens that note.
-# Then the same after night colours are switched on and after going to the next chapter and back.
+# Then the same after night colours are switched on and after going to the next chapter and back;
+# last, a note saved from the Note dialog (Ctrl+M: the first verse) shows a second mark at once.
 # Usage: note_mark_e2e.sh PATH_TO_ORVANEL PATH_TO_XWD_PROBE
 ORVANEL=$1
 PROBE=$2
@@ -64,4 +65,15 @@ e2e_key_drawn "$window" Right
 [ "$(mark_pixels "$window")" -eq 0 ] || e2e_fail "a mark left behind on the next page"
 e2e_key_drawn "$window" Left
 mark_shown "$window" "$MIN_MARK_PIXELS" || e2e_fail "no mark after paging back"
+one_mark=$(mark_pixels "$window")
+
+xdotool key ctrl+m
+e2e_window Note >/dev/null
+xdotool type --delay 80 'first verse'
+before=$(e2e_picture "$window")
+xdotool key ctrl+Return
+e2e_wait_until 10 "the Note dialog to close" e2e_window_gone Note
+e2e_wait_drawn "$window" "$before"
+[ "$(mark_pixels "$window")" -eq $((2 * one_mark)) ] ||
+  e2e_fail "the saved note shows no mark of its own: $(mark_pixels "$window") pixels of marks"
 e2e_close_reader "$reader"

@@ -283,8 +283,9 @@ intptr_t MainWindowProc(WindowHandle window, unsigned message, uintptr_t wParam,
         }
         return 0;
     case MSG_PAINT:
-        PaintWindow(reinterpret_cast<DeviceContextHandle>(wParam), window, PAINT_ALL);
+        // The margin first: the page's verse marks stand in it.
         PaintPageMargin(window);
+        PaintWindow(reinterpret_cast<DeviceContextHandle>(wParam), window, PAINT_ALL);
         RedrawTodaysBanner();
         return 0;
     case MSG_HELP:

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <string>
 
+#include "state/app_state.h"
 #include "store/letter_code.h"
 #include "store/records.h"
 #include "view/article_view.h"
@@ -88,7 +90,11 @@ int PaintPage(ArticleView* view, bool erase)
     ColorRef previousBackground = SetBkColor(dc, CurrentPageColours().ground);
     FontHandle previousFont = SelectStyleFont(view, style | STYLE_WITH_COLOR);
     if (erase) {
-        FillWithColour(dc, view->pageLeft, view->pageTop, view->pageWidth, view->pageHeight, CurrentPageColours().ground);
+        // The side margins go with the page: verse marks stand there, and a scroll or another
+        // chapter must take the old ones away.
+        const int margin = std::max(appState.surroundingGutter, 0);
+        FillWithColour(dc, view->pageLeft - margin, view->pageTop, view->pageWidth + 2 * margin, view->pageHeight,
+                       CurrentPageColours().ground);
     }
     for (; LineShown(view, walk); PassLine(view, &walk)) {
         const LineRecord& line = view->lines[walk.index];

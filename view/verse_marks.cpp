@@ -13,9 +13,12 @@ namespace {
 
 VerseMarkQuery markQuery = nullptr;
 
-constexpr int MIN_MARK_SIDE = 4;
-constexpr int ROW_HEIGHTS_PER_MARK = 3; // a mark is a third of its row high
-constexpr int MARK_GAP = 1;             // between the mark and the run beside it
+constexpr int MIN_MARK_WIDTH = 4;
+constexpr int ROW_THIRDS = 3;
+constexpr int MARK_WIDTH_THIRDS = 1;  // a mark is a third of its row wide
+constexpr int MARK_HEIGHT_THIRDS = 2; // and two thirds of it high: an upright bar, seen at a glance
+constexpr int MARK_GAP = 2;           // between the mark and the run beside it, apart from the letters
+constexpr int EDGE_GAP = 1;           // between the mark and the margin's outer edge
 
 // Whether the line holds where its verse starts in reading order: its first line as read.
 bool StartsVerse(const uint8_t* text, const LineRecord& line, int verse)
@@ -25,8 +28,9 @@ bool StartsVerse(const uint8_t* text, const LineRecord& line, int verse)
 }
 
 // The marked verse a line starts, with its mark's place; 0 when the line shows no mark. The mark
-// stands where reading the verse begins: at the inner edge of its label column when the verse has
-// a label, else just outside the run's reading start (right of a right-to-left line).
+// stands just outside where reading the verse begins, beyond its label when it has one (right of
+// a right-to-left line): for a line reaching the page's edge that is the page's margin, and there
+// the mark narrows to what the margin holds.
 int MarkOfLine(const ArticleView* view, const LineRecord& line, int y, Rect* mark)
 {
     if (markQuery == nullptr || IsRuleRecord(line.flags)) {
@@ -36,16 +40,23 @@ int MarkOfLine(const ArticleView* view, const LineRecord& line, int y, Rect* mar
     if (verse == 0 || !StartsVerse(view->text, line, verse) || !markQuery(appState.currentArticle, verse)) {
         return 0;
     }
-    int side = std::max(MIN_MARK_SIDE, line.height / ROW_HEIGHTS_PER_MARK);
+    const int margin = std::max(appState.surroundingGutter, 0);
+    int width = std::max(MIN_MARK_WIDTH, line.height * MARK_WIDTH_THIRDS / ROW_THIRDS);
     int left = 0;
-    if (line.labelWidth != 0) {
-        LineLabel label = LabelOfLine(view->text, line);
-        left = IsRightToLeft(line) ? label.columnLeft + MARK_GAP : label.columnLeft + line.labelWidth - side - MARK_GAP;
+    if (IsRightToLeft(line)) {
+        left = line.x + line.width + line.labelWidth + MARK_GAP;
+        width = std::min(width, view->pageLeft + view->pageWidth + margin - EDGE_GAP - left);
     } else {
-        left = IsRightToLeft(line) ? line.x + line.width + MARK_GAP : line.x - side - MARK_GAP;
+        const int start = line.x - line.labelWidth;
+        left = std::max(start - width - MARK_GAP, view->pageLeft - margin + EDGE_GAP);
+        width = start - MARK_GAP - left;
     }
-    int top = y + (line.height - side) / 2;
-    *mark = Rect{left, top, left + side, top + side};
+    if (width < MIN_MARK_WIDTH) {
+        return 0; // a margin too narrow for a mark that can be seen and clicked
+    }
+    int height = std::max(width, line.height * MARK_HEIGHT_THIRDS / ROW_THIRDS);
+    int top = y + (line.height - height) / 2;
+    *mark = Rect{left, top, left + width, top + height};
     return verse;
 }
 

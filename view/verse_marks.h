@@ -5,10 +5,11 @@
 #include "platform/device_context.h"
 #include "view/article_view.h"
 
-// Marks where verses begin: a small square beside the first line (as read) of each verse that the
-// query hands down as marked (the verses with a note), at the inner edge of its label column when
-// the verse has a label, else just outside where its reading starts. The view knows nothing of
-// what a mark stands for; whoever sets the query does.
+// Marks where verses begin: a small upright bar beside the first line (as read) of each verse that
+// the query hands down as marked (the verses with a note), just outside where its reading starts,
+// beyond its label if it has one: in the page's side margin for a line that reaches the page's
+// edge. The page paints that margin with itself. The view knows nothing of what a mark stands
+// for; whoever sets the query does.
 
 // Whether verse `verse` (1 for the first) of article `article` has a mark.
 using VerseMarkQuery = bool (*)(uint16_t article, int verse);

@@ -13,8 +13,8 @@
 #include "resources/resource_ids.h"
 #include "shell/main_window.h"
 #include "state/app_state.h"
-#include "store/records.h"
 #include "tests/shell/real_main_window_fixture.h"
+#include "tests/support/first_verse_line.h"
 #include "view/article_view.h"
 #include "view/selected_text.h"
 #include "view/text_selection.h"
@@ -46,20 +46,10 @@ protected:
         QApplication::sendEvent(page, &event);
     }
 
-    // On the first verse's first line: its middle, or just inside its right end (where it is read
-    // from, at the verse's number).
     QPoint VerseLine(bool atRightEnd) const
     {
-        const ArticleView* view = appState.view;
-        int y = view->pageTop;
-        int index = 0;
-        while (view->lines[index].flags != VERSE_FLAGS) {
-            const LineRecord& line = view->lines[index];
-            y += line.height * ((line.flags & PARA_BLANK_ROW_AFTER) != 0 ? 2 : 1);
-            ++index;
-        }
-        const LineRecord& line = view->lines[index];
-        return QPoint(atRightEnd ? line.x + line.width - 1 : line.x + line.width / 2, y + line.height / 2);
+        const PagePoint point = FirstVerseLinePoint(appState.view, atRightEnd);
+        return QPoint(point.x, point.y);
     }
 
     QWidget* page = nullptr;

@@ -19,7 +19,7 @@
 #include "platform/window_messages.h"
 #include "resources/resource_ids.h"
 #include "tests/shell/real_main_window_fixture.h"
-#include "store/records.h"
+#include "tests/support/first_verse_line.h"
 #include "tests/support/message_box_recorder.h"
 #include "view/article_view.h"
 #include "view/text_selection.h"
@@ -146,24 +146,17 @@ protected:
         QApplication::processEvents();
         QWidget* page = AsQtWindow(window)->widget()->focusProxy();
         ASSERT_NE(page, nullptr);
-        const ArticleView* view = appState.view;
-        int y = view->pageTop;
-        int index = 0;
-        while (view->lines[index].flags != VERSE_FLAGS) {
-            const LineRecord& line = view->lines[index];
-            y += line.height * ((line.flags & PARA_BLANK_ROW_AFTER) != 0 ? 2 : 1);
-            ++index;
-        }
-        const LineRecord& line = view->lines[index];
-        const QPoint from(line.x + line.width / 2, y + line.height / 2);
-        const QPoint to(line.x + line.width - 1, from.y());
+        const PagePoint middle = FirstVerseLinePoint(appState.view, false);
+        const PagePoint end = FirstVerseLinePoint(appState.view, true);
+        const QPoint from(middle.x, middle.y);
+        const QPoint to(end.x, end.y);
         for (const auto& [type, at] : {std::pair{QEvent::MouseButtonPress, from}, std::pair{QEvent::MouseMove, to},
                                        std::pair{QEvent::MouseButtonRelease, to}}) {
             const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
             QMouseEvent event(type, QPointF(at), page->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
             QApplication::sendEvent(page, &event);
         }
-        ASSERT_TRUE(HasTextSelection(view));
+        ASSERT_TRUE(HasTextSelection(appState.view));
     }
 
     SaveFileHandler previousHook = nullptr;

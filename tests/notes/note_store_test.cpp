@@ -1,6 +1,5 @@
 #include "notes/note_store.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 
 #include "notes/notes_path.h"
 #include "notes_folder.h"
+#include "tests/support/scoped_environment.h"
 
 namespace {
 
@@ -146,20 +146,11 @@ TEST(NotesPathTest, FollowsTheDataHome)
         {"relative/data", "/home/u", "/home/u/.local/share/Quillfen/Orvanel/notes.sqlite"},
         {nullptr, "", ""},
     };
-    std::string savedData = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
-    bool hadData = std::getenv("XDG_DATA_HOME") != nullptr;
-    std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     for (const PathCase& c : cases) {
-        if (c.dataHome != nullptr) {
-            setenv("XDG_DATA_HOME", c.dataHome, 1);
-        } else {
-            unsetenv("XDG_DATA_HOME");
-        }
-        setenv("HOME", c.home, 1);
+        ScopedEnvironmentVariable dataHome("XDG_DATA_HOME", c.dataHome);
+        ScopedEnvironmentVariable home("HOME", c.home);
         EXPECT_EQ(NotesDatabasePath(), c.expected) << (c.dataHome ? c.dataHome : "(unset)");
     }
-    hadData ? setenv("XDG_DATA_HOME", savedData.c_str(), 1) : unsetenv("XDG_DATA_HOME");
-    setenv("HOME", savedHome.c_str(), 1);
 }
 
 } // namespace

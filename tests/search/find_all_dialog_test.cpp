@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/program_module.h"
 #include "tests/support/reader_fixture.h"
+#include "tests/support/scoped_environment.h"
 #include "view/text_selection.h"
 
 namespace {
@@ -315,9 +317,7 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "orvanel-find-notes-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
-        const char* dataHome = std::getenv("XDG_DATA_HOME");
-        savedDataHome = dataHome != nullptr ? dataHome : "";
-        setenv("XDG_DATA_HOME", folder.c_str(), 1);
+        dataHome.emplace("XDG_DATA_HOME", folder.c_str());
         CloseReaderNotes();
         NoteStore store;
         std::string error;
@@ -339,7 +339,7 @@ protected:
         FindAllDialogTest::TearDown();
         SetFindAllNoteSource(nullptr);
         CloseReaderNotes();
-        savedDataHome.empty() ? unsetenv("XDG_DATA_HOME") : setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1);
+        dataHome.reset();
         std::filesystem::remove_all(folder);
     }
 
@@ -359,7 +359,7 @@ protected:
     }
 
     std::filesystem::path folder;
-    std::string savedDataHome;
+    std::optional<ScopedEnvironmentVariable> dataHome;
 };
 
 TEST_F(FindAllNotesTest, TheNotesAreLeftOutUntilTheBoxIsTicked)

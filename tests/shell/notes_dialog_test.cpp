@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "shell/note_commands.h"
 #include "tests/shell/dialog_script.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/scoped_environment.h"
 
 namespace {
 
@@ -182,12 +184,10 @@ protected:
     void SetUp() override
     {
         NotesDialogTest::SetUp();
-        const char* dataHome = std::getenv("XDG_DATA_HOME");
-        savedDataHome = dataHome != nullptr ? dataHome : "";
         std::filesystem::create_directories(folder / "Quillfen" / "Orvanel");
         store.Close();
         std::filesystem::rename(folder / "notes.sqlite", folder / "Quillfen" / "Orvanel" / "notes.sqlite");
-        setenv("XDG_DATA_HOME", folder.c_str(), 1);
+        dataHome.emplace("XDG_DATA_HOME", folder.c_str());
         CloseReaderNotes();
         previousHook = SetSaveFileTestHook(AnswerSaveDialog);
     }
@@ -195,7 +195,7 @@ protected:
     {
         SetSaveFileTestHook(previousHook);
         CloseReaderNotes();
-        savedDataHome.empty() ? unsetenv("XDG_DATA_HOME") : setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1);
+        dataHome.reset();
         NotesDialogTest::TearDown();
     }
     static std::string Read(const std::filesystem::path& file)
@@ -204,7 +204,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    std::string savedDataHome;
+    std::optional<ScopedEnvironmentVariable> dataHome;
     SaveFileHandler previousHook = nullptr;
 };
 

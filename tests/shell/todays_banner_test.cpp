@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +14,7 @@
 #include "state/app_state.h"
 #include "tests/support/app_state_guard.h"
 #include "tests/support/reader_fixture.h"
+#include "tests/support/scoped_environment.h"
 
 namespace {
 
@@ -67,30 +67,6 @@ TEST(TodaysBannerTextTest, TheLastVerseOfAWholePsalmIsCountedAndOnePlaceIsNamedO
     }
 }
 
-// Fixes the day taken as today for one test, and puts the variable back as it was.
-class FixedDay {
-public:
-    explicit FixedDay(const char* date)
-    {
-        const char* before = std::getenv(TODAY_VARIABLE);
-        had_ = before != nullptr;
-        before_ = had_ ? before : "";
-        setenv(TODAY_VARIABLE, date, 1);
-    }
-    ~FixedDay()
-    {
-        if (had_) {
-            setenv(TODAY_VARIABLE, before_.c_str(), 1);
-        } else {
-            unsetenv(TODAY_VARIABLE);
-        }
-    }
-
-private:
-    bool had_;
-    std::string before_;
-};
-
 constexpr const char16_t* DAY_26_KISLEV = u"כ״ו כסלו תשפ״ה · תהלים קיט:צז – קיט:קעו";
 constexpr int WIDE_PAGE = 640;
 
@@ -120,7 +96,7 @@ protected:
         return !window.dc.textRuns.empty() && window.dc.textRuns.back().text == shown;
     }
 
-    FixedDay day{"2024-12-27"};
+    ScopedEnvironmentVariable day{TODAY_VARIABLE, "2024-12-27"};
 };
 
 TEST_F(TodaysBannerTest, TheCommandShowsTheBannerWithItsTimer)
@@ -176,7 +152,7 @@ TEST_F(TodaysBannerTest, AnotherTimerLeavesItUp)
 
 TEST_F(TodaysBannerTest, WithoutAKnownDayThereIsNoBanner)
 {
-    FixedDay unknown("someday");
+    ScopedEnvironmentVariable unknown(TODAY_VARIABLE, "someday");
     testing::internal::CaptureStderr();
     Send(MSG_COMMAND, CMD_TODAY);
     testing::internal::GetCapturedStderr();

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -11,34 +10,11 @@
 #include "shell/todays_portion.h"
 #include "tests/support/app_state_guard.h"
 #include "tests/support/reader_fixture.h"
+#include "tests/support/scoped_environment.h"
 
 namespace {
 
 constexpr uint16_t PSALM_119 = 119;
-
-// Fixes the day taken as today for one test, and puts the variable back as it was.
-class FixedToday {
-public:
-    explicit FixedToday(const char* date)
-    {
-        const char* before = std::getenv(TODAY_VARIABLE);
-        had_ = before != nullptr;
-        before_ = had_ ? before : "";
-        setenv(TODAY_VARIABLE, date, 1);
-    }
-    ~FixedToday()
-    {
-        if (had_) {
-            setenv(TODAY_VARIABLE, before_.c_str(), 1);
-        } else {
-            unsetenv(TODAY_VARIABLE);
-        }
-    }
-
-private:
-    bool had_;
-    std::string before_;
-};
 
 TEST(CivilDateTest, OnlyTheExactFormParses)
 {
@@ -78,7 +54,7 @@ TEST(CivilDateTest, OnlyTheExactFormParses)
 TEST(CivilDateTest, TheVariableFixesTodayAndABadOneIsReported)
 {
     {
-        FixedToday fixed("2024-12-27");
+        ScopedEnvironmentVariable fixed(TODAY_VARIABLE, "2024-12-27");
         CivilDate date{};
         std::string why;
         ASSERT_TRUE(TodaysCivilDate(&date, &why));
@@ -87,7 +63,7 @@ TEST(CivilDateTest, TheVariableFixesTodayAndABadOneIsReported)
         EXPECT_EQ(date.day, 27);
     }
     {
-        FixedToday fixed("27.12.2024");
+        ScopedEnvironmentVariable fixed(TODAY_VARIABLE, "27.12.2024");
         CivilDate date{};
         std::string why;
         EXPECT_FALSE(TodaysCivilDate(&date, &why));
@@ -95,7 +71,7 @@ TEST(CivilDateTest, TheVariableFixesTodayAndABadOneIsReported)
         EXPECT_NE(why.find("27.12.2024"), std::string::npos) << why;
     }
     {
-        FixedToday fixed("2025-02-29");
+        ScopedEnvironmentVariable fixed(TODAY_VARIABLE, "2025-02-29");
         HebrewDate hebrew{};
         PsalmPortion portion{};
         std::string why;
@@ -148,7 +124,7 @@ TEST_F(TodayCommandTest, TheCommandGoesToTodaysPortion)
         {"2024-03-10", 145, false},     // 30 Adar I
     };
     for (const Case& c : cases) {
-        FixedToday fixed(c.date);
+        ScopedEnvironmentVariable fixed(TODAY_VARIABLE, c.date);
         Show(3);
         appState.view->topLine = 5;
         EXPECT_EQ(Today(), 0) << c.date;
@@ -163,7 +139,7 @@ TEST_F(TodayCommandTest, TheCommandGoesToTodaysPortion)
 
 TEST_F(TodayCommandTest, WithoutAKnownDayNothingMoves)
 {
-    FixedToday fixed("tomorrow");
+    ScopedEnvironmentVariable fixed(TODAY_VARIABLE, "tomorrow");
     Show(3);
     appState.view->topLine = 5;
     testing::internal::CaptureStderr();
@@ -188,7 +164,7 @@ TEST(SettleTodaysPortionTest, TodaysPsalmBecomesCurrentFromItsTop)
         {"2024-04-08", 0, {140, 1}}, // 29 Adar II, a month of 29 days
     };
     for (const Case& c : cases) {
-        FixedToday fixed(c.date);
+        ScopedEnvironmentVariable fixed(TODAY_VARIABLE, c.date);
         appState.currentArticle = c.current;
         appState.lastPosition = 40;
         PsalmVerse start{};
@@ -197,7 +173,7 @@ TEST(SettleTodaysPortionTest, TodaysPsalmBecomesCurrentFromItsTop)
         EXPECT_EQ(appState.lastPosition, 0) << c.date;
         EXPECT_EQ(start, c.start) << c.date;
     }
-    FixedToday unknown("2024-02-30");
+    ScopedEnvironmentVariable unknown(TODAY_VARIABLE, "2024-02-30");
     appState.currentArticle = 77;
     appState.lastPosition = 40;
     PsalmVerse start{};

@@ -63,22 +63,10 @@ int AnswerOf(int button)
     }
 }
 
-// The widget a message box stands over: the owner's window, a main window or a dialog.
-QWidget* OwnerWidget(WindowHandle owner)
-{
-    if (QtWindow* window = AsQtWindow(owner)) {
-        return window->widget();
-    }
-    if (QtDialog* dialog = AsQtDialog(owner)) {
-        return dialog->widget();
-    }
-    return nullptr;
-}
-
 int ShowQtMessageBox(WindowHandle owner, std::u16string_view text, const char16_t* caption, unsigned type)
 {
     QString title = Translated(caption != nullptr ? std::u16string_view(caption) : DEFAULT_CAPTION);
-    QMessageBox box(IconOf(type), title, Translated(text), ButtonsOf(type), OwnerWidget(owner));
+    QMessageBox box(IconOf(type), title, Translated(text), ButtonsOf(type), StandardDialogParent(owner));
     if ((type & MB_DEFBUTTON2) != 0 && (type & MB_TYPE_MASK) != MB_OK) {
         QList<QAbstractButton*> buttons = box.buttons();
         if (buttons.size() > 1) {

@@ -258,6 +258,17 @@ void QtDialog::Destroy()
     delete this;
 }
 
+QWidget* StandardDialogParent(WindowHandle owner)
+{
+    if (QtWindow* window = AsQtWindow(owner)) {
+        return window->widget();
+    }
+    if (QtDialog* dialog = AsQtDialog(owner)) {
+        return dialog->widget();
+    }
+    return nullptr;
+}
+
 QtDialog* AsQtDialog(WindowHandle window)
 {
     return dynamic_cast<QtDialog*>(window);

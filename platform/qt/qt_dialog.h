@@ -130,6 +130,10 @@ private:
 QtDialog* AsQtDialog(WindowHandle window);
 QtDialogItem* AsQtDialogItem(WindowHandle window);
 
+// The widget a standard dialog (message box, save dialog) stands over: the owner's window or
+// dialog; null for none.
+QWidget* StandardDialogParent(WindowHandle owner);
+
 // The dialog font for a template's font name and size: the named family when the system has
 // it, else the application's default family, at that point size.
 QFont DialogFont(std::u16string_view name, int pointSize);

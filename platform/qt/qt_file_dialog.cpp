@@ -8,20 +8,8 @@
 
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/qt_window.h"
 
 namespace {
-
-QWidget* OwnerWidget(WindowHandle owner)
-{
-    if (QtWindow* window = AsQtWindow(owner)) {
-        return window->widget();
-    }
-    if (QtDialog* dialog = AsQtDialog(owner)) {
-        return dialog->widget();
-    }
-    return nullptr;
-}
 
 // "Markdown (*.md)", the name in the interface's language.
 QString FilterOf(const SaveFileKind& kind)
@@ -46,7 +34,7 @@ bool ShowQtSaveFileDialog(WindowHandle owner, std::u16string_view title, std::u1
         filters << FilterOf(kinds[i]);
     }
     QString chosenFilter = filters.isEmpty() ? QString() : filters.first();
-    QString chosen = QFileDialog::getSaveFileName(OwnerWidget(owner), Translated(title),
+    QString chosen = QFileDialog::getSaveFileName(StandardDialogParent(owner), Translated(title),
                                                   QDir(StartFolder()).filePath(ToQString(suggestedName)),
                                                   filters.join(QStringLiteral(";;")), &chosenFilter);
     if (chosen.isEmpty()) {

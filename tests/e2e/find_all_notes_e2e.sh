@@ -16,11 +16,9 @@ printf '# תהלים כג:ד\n\nגם כי אלך %s\n' "$word" >"$E2E_DIR/note.m
 [ -z "$("$ORVANEL" --find "$word")" ] || e2e_fail "the book has the word: the note would not be listed first"
 
 e2e_store_settings '"FontName"="DejaVu Sans"'
-e2e_start_reader --go "משלי ג"
+e2e_start_drawn_reader --go "משלי ג"
 reader=$E2E_LAST_PID
-window=$(e2e_window Orvanel)
-e2e_wait_drawn "$window" ""
-e2e_focus "$window" 400 400
+window=$E2E_WINDOW
 xdotool key ctrl+f
 dialog=$(e2e_window "Find All")
 e2e_type_hebrew "$word"

@@ -58,11 +58,9 @@ expect_place "--go Ps 119:97 handed over" 00000077 inside
 
 # Ctrl+Shift+F opens the font dialog; Ctrl+G: a bad place keeps the dialog open with its text, a
 # good one goes there.
-e2e_start_shown_reader
+e2e_start_drawn_reader
 reader=$E2E_LAST_PID
 window=$E2E_WINDOW
-e2e_wait_drawn "$window" ""
-e2e_focus "$window" 400 400
 # The font dialog's shortcut is Ctrl+Shift+F now: Ctrl+F belongs to finding.
 xdotool key ctrl+shift+f
 e2e_window "Choose Font" >/dev/null

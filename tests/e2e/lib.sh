@@ -91,6 +91,13 @@ e2e_start_focused_reader() {
   e2e_focus "$E2E_WINDOW" 200 60
 }
 
+# The same, once its page is drawn and still, and gives it the keyboard with a click on the page.
+e2e_start_drawn_reader() {
+  e2e_start_shown_reader "$@"
+  e2e_wait_drawn "$E2E_WINDOW" ""
+  e2e_focus "$E2E_WINDOW" 400 400
+}
+
 # Runs the reader with the arguments until it shows its window, then closes it from outside.
 e2e_run_and_close() {
   e2e_start_shown_reader "$@"

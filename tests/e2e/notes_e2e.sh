@@ -14,11 +14,9 @@ notes_file="$XDG_DATA_HOME/Quillfen/Orvanel/notes.sqlite"
 
 e2e_store_settings '"FontName"="DejaVu Sans"'
 
-e2e_start_reader --go "תהלים כג"
+e2e_start_drawn_reader --go "תהלים כג"
 reader=$E2E_LAST_PID
-window=$(e2e_window Orvanel)
-e2e_wait_drawn "$window" ""
-e2e_focus "$window" 400 400
+window=$E2E_WINDOW
 xdotool key ctrl+m
 e2e_window Note >/dev/null
 setxkbmap il
@@ -39,11 +37,9 @@ expected=$(printf '# תהלים כג:א\n\nיהוה רעי\\\nmy shepherd\n')
   e2e_fail "the export after the kill is not the note typed: $(cat "$E2E_DIR/notes.md")"
 
 # Ctrl+M on the same verse opens that note again, with its text.
-e2e_start_reader --go "תהלים כג"
+e2e_start_drawn_reader --go "תהלים כג"
 reader=$E2E_LAST_PID
-window=$(e2e_window Orvanel)
-e2e_wait_drawn "$window" ""
-e2e_focus "$window" 400 400
+window=$E2E_WINDOW
 xdotool key ctrl+m
 dialog=$(e2e_window Note)
 xdotool key ctrl+End
@@ -56,11 +52,9 @@ e2e_close_reader "$reader"
   e2e_fail "the note was not opened again and edited: $(cat "$E2E_DIR/notes.md")"
 
 # Ctrl+Shift+M from Proverbs 3 lists the note; Return goes to Psalm 23 (article 23, 0x17).
-e2e_start_reader --go "משלי ג"
+e2e_start_drawn_reader --go "משלי ג"
 reader=$E2E_LAST_PID
-window=$(e2e_window Orvanel)
-e2e_wait_drawn "$window" ""
-e2e_focus "$window" 400 400
+window=$E2E_WINDOW
 xdotool key ctrl+shift+m
 e2e_window Notes >/dev/null
 xdotool type --delay 80 'shep'
@@ -74,11 +68,9 @@ grep -q '^"Lesson"=dword:00000017$' "$(e2e_settings_file)" ||
 printf 'these are not notes\n' >"$notes_file"
 rm -f "$notes_file-wal" "$notes_file-shm"
 cp "$notes_file" "$E2E_DIR/damaged"
-e2e_start_reader --go "תהלים כג"
+e2e_start_drawn_reader --go "תהלים כג"
 reader=$E2E_LAST_PID
-window=$(e2e_window Orvanel)
-e2e_wait_drawn "$window" ""
-e2e_focus "$window" 400 400
+window=$E2E_WINDOW
 xdotool key ctrl+m
 e2e_window Notes >/dev/null
 xdotool key Return
